@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferolim {
+
+// The four calculators as pure functions: the page's texts (UTF-8) and radio choices in, the
+// new text of every result field out. A field whose optional is empty is not written. When
+// `fehler` is set the page shows the error display in its main result field: colour red first,
+// then the text (which is then FehlerText).
+
+enum class KlassenarbeitWichtung { W20, W25, W30, W35, W40, Andere };
+enum class KlausurWichtung { W40, W50, Andere };
+
+struct NotenWEingabe {
+  int anzahlKlassenarbeiten = 1;  // 0 ("keine") to 4 ("vier")
+  KlassenarbeitWichtung wichtung = KlassenarbeitWichtung::W30;
+  std::string wichtungText;                     // KA_andereW_Edit1
+  std::array<std::string, 4> klassenarbeiten;   // KA1_Edit1 to KA4_Edit1
+  std::array<std::string, 39> sonstigeNoten;    // L1_Edit1 to L39_Edit1
+};
+
+struct NotenWErgebnis {
+  bool fehler = false;
+  std::optional<std::string> kDurchschnitt;      // KDurchschnitt_Edit1
+  std::optional<std::string> lDurchschnitt;      // LDurchschnitt_Edit1
+  std::optional<std::string> notenDurchschnitt;  // NotenDurchschnitt_Edit1
+  std::optional<std::string> note;               // Note_Edit1
+};
+
+struct PunkteWEingabe {
+  std::string klausur;  // KL1_Edit2
+  KlausurWichtung wichtung = KlausurWichtung::W40;
+  std::string wichtungText;                    // KL1_andereW_Edit2
+  std::array<std::string, 16> sonstigePunkte;  // P1_Edit2 to P16_Edit2
+};
+
+struct PunkteWErgebnis {
+  bool fehler = false;
+  std::optional<std::string> pDurchschnitt;       // PDurchschnitt_Edit2
+  std::optional<std::string> punkteDurchschnitt;  // PunkteDurchschnitt_Edit2
+  std::optional<std::string> punkte;              // Punkte_Edit2
+};
+
+// The plain averages write one field: NotenDurchschnitt_Edit3 or PunkteDurchschnitt_Edit4.
+struct DurchschnittErgebnis {
+  bool fehler = false;
+  std::string text;
+};
+
+NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view decimalSeparator);
+PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view decimalSeparator);
+DurchschnittErgebnis Rechne_Noten_D(const std::array<std::string, 40>& noten,
+                                    std::string_view decimalSeparator);
+DurchschnittErgebnis Rechne_Punkte_D(const std::array<std::string, 40>& punkte,
+                                     std::string_view decimalSeparator);
+
+}  // namespace ferolim
