@@ -1,0 +1,57 @@
+// Program start: the application object, the one main window, the event loop. Closing the window
+// ends the program; so do SIGTERM, SIGINT and SIGHUP, through an orderly quit of the event loop.
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <csignal>
+
+#include "window/TForm1.h"
+
+namespace {
+
+// A signal handler may only do async-signal-safe work: it writes one byte into a socket pair,
+// and the event loop, woken by the other end, quits.
+int signalSockets[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+}
+
+void QuitOnSignals(QApplication& application) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+    return;
+  }
+  auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
+    notifier->setEnabled(false);
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
+    QApplication::quit();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Group box captions sit on the frame line, as the layout was designed for.
+  QApplication::setStyle(QStringLiteral("Windows"));
+  QuitOnSignals(application);
+  TForm1 window;
+  Form1 = &window;
+  window.show();
+  const int status = application.exec();
+  Form1 = nullptr;
+  return status;
+}

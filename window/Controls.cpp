@@ -1,0 +1,181 @@
+#include "window/Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace ferolim {
+
+namespace {
+constexpr const char* kTabStopProperty = "ferolimTabStop";
+}
+
+void SetTabStop(QWidget* control, bool tabStop) {
+  control->setProperty(kTabStopProperty, tabStop);
+  control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TabStop(const QWidget* control) {
+  return control->property(kTabStopProperty).toBool();
+}
+
+void SetFocus(QWidget* control) {
+  if (control == nullptr || !control->isVisibleTo(control->window()) || !control->isEnabled()) {
+    return;
+  }
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->selectAll();
+  }
+}
+
+int CharacterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!text.at(i).isLowSurrogate()) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LengthLimit::LengthLimit(int maxLength, QObject* parent)
+    : QValidator(parent), maxLength_(maxLength) {}
+
+QValidator::State LengthLimit::validate(QString& input, int& position) const {
+  int overshoot = CharacterCount(input) - maxLength_;
+  // What was just typed or pasted ends at the cursor: drop its tail, whole characters only.
+  while (overshoot > 0 && position > 0) {
+    int start = position - 1;
+    if (start > 0 && input.at(start).isLowSurrogate() && input.at(start - 1).isHighSurrogate()) {
+      --start;
+    }
+    input.remove(start, position - start);
+    position = start;
+    --overshoot;
+  }
+  while (overshoot > 0) {  // cursor at the start: cut from the end
+    input.chop(input.size() >= 2 && input.back().isLowSurrogate() ? 2 : 1);
+    --overshoot;
+  }
+  return Acceptable;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+EntryField::EntryField(QWidget* parent, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
+  if (maxLength > 0) {
+    setValidator(new LengthLimit(maxLength, this));
+  }
+  setAcceptDrops(false);
+  SetTabStop(this, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(false);
+  setProperty("ferolimTabStop", false);
+  SetColor(Qt::white);
+}
+
+void DisplayField::SetColor(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  setPalette(p);
+}
+
+QColor DisplayField::Color() const {
+  return palette().color(QPalette::Base);
+}
+
+void DisplayField::SetTextColor(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, colour);
+  setPalette(p);
+}
+
+void DisplayField::mousePressEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseMoveEvent(QMouseEvent* event) {
+  event->ignore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  setAutoExclusive(true);
+  SetTabStop(this, false);
+  // Qt unchecks the others of the group before it announces the newly checked one, so the
+  // handler runs with the group's tab stops already in order.
+  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    SetTabStop(this, checked);
+    if (checked && onClick_) {
+      onClick_();
+    }
+  });
+}
+
+bool RadioButton::hitButton(const QPoint& position) const {
+  return rect().contains(position);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CalcButton::CalcButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setAutoDefault(false);
+  setDefault(false);
+  SetTabStop(this, true);
+}
+
+void CalcButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+InfoMemo::InfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setFocusPolicy(Qt::NoFocus);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(false);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  viewport()->setCursor(Qt::ArrowCursor);
+  setProperty("ferolimTabStop", false);
+}
+
+bool InfoMemo::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      event->ignore();
+      return false;
+    default:
+      return QPlainTextEdit::viewportEvent(event);
+  }
+}
+
+}  // namespace ferolim

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+namespace ferolim {
+
+// The 29 lines of the Info page, blanks included.
+QStringList InfoTextLines();
+
+}  // namespace ferolim

@@ -1,0 +1,25 @@
+#pragma once
+// The Tab key order: the containers are walked depth first, the children of each by their Tab
+// position, and only visible, enabled tab stops are stops. Controls without a Tab position
+// (labels) are never reached; of a page control only the page in front is walked.
+
+#include <QList>
+#include <QWidget>
+
+namespace ferolim {
+
+void SetTabPosition(QWidget* control, int position);
+// -1 for a control without a Tab position.
+int TabPosition(const QWidget* control);
+
+// Every control with a Tab position under root, depth first, tab stop or not.
+QList<QWidget*> TabWalk(QWidget* root);
+
+// The stops of the walk: visible (to root), enabled tab stops.
+QList<QWidget*> TabStops(QWidget* root);
+
+// The next (or previous) stop after `from` in the walk under root, wrapping around; `from` need
+// not be a stop itself. nullptr when root holds no stop.
+QWidget* NextTabStop(QWidget* root, QWidget* from, bool forward);
+
+}  // namespace ferolim
