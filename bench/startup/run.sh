@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Start-up benchmark: starts Ferolim, galculator and speedcrunch on a private virtual X server in
+# paired, interleaved rounds and prints the medians of the time to the mapped window, the time to
+# the first complete paint and the resident memory, with Ferolim's ratios against each peer.
+#
+# Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose] [--session-bus]
+#   --session-bus  runs every program under its own D-Bus session bus, as on a desktop
+# The build folder is build-bench, or FEROLIM_BUILD_DIR when set.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+runs=15
+warmup=2
+quiet_ms=250
+verbose=()
+session_bus=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --warmup) warmup="$2"; shift 2 ;;
+    --quiet-ms) quiet_ms="$2"; shift 2 ;;
+    --verbose) verbose=(--verbose); shift ;;
+    --session-bus) session_bus=true; shift ;;
+    *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  esac
+done
+build="${FEROLIM_BUILD_DIR:-build-bench}"
+
+# What the benchmark needs beyond the program itself: the two peers, the probe's libraries and,
+# for --session-bus, dbus-daemon.
+scripts/install-deps.sh run
+wanted=(galculator speedcrunch libxcb-damage0-dev pkg-config dbus-daemon)
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages with apt-get: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target ferolim startup_probe -j2 >/dev/null
+ferolim="$PWD/$build/app/ferolim"
+probe="$PWD/$build/bench/startup/startup_probe"
+
+# A private X server and a fresh home, the same for every program: no window manager, no
+# settings left by earlier runs. The warm-up rounds fill what every start after them finds
+# ready (page cache, font caches, GTK's GL visual cache on the root window).
+scratch="$(mktemp -d)"
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+display_number=$((200 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
+Xvfb ":$display_number" -screen 0 1280x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display_number" ] && break
+  sleep 0.05
+done
+
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then lang=de_DE.UTF-8; else lang=C.UTF-8; fi
+environment=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/runtime"
+  "DISPLAY=:$display_number" "LANG=$lang")
+wrapper=()
+if $session_bus; then
+  wrapper=(dbus-run-session --)
+fi
+
+echo "Start-up benchmark: $runs rounds after $warmup warm-up rounds on display :$display_number" \
+  "(LANG=$lang, session bus: $session_bus)"
+"${environment[@]}" "${wrapper[@]}" "$probe" --runs "$runs" --warmup "$warmup" \
+  --quiet-ms "$quiet_ms" "${verbose[@]}" \
+  "ferolim=$ferolim" "galculator=galculator" "speedcrunch=speedcrunch" \
+  2> >(grep -v -e 'galculator.conf' -e '^QStandardPaths' >&2)
