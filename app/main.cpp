@@ -2,6 +2,7 @@
 // ends the program; so do SIGTERM, SIGINT and SIGHUP, through an orderly quit of the event loop.
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -45,6 +46,7 @@ void QuitOnSignals(QApplication& application) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  application.setWindowIcon(QIcon(QStringLiteral(":/icons/ferolim.xpm")));
   // Group box captions sit on the frame line, as the layout was designed for.
   QApplication::setStyle(QStringLiteral("Windows"));
   QuitOnSignals(application);
