@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
+# The Debian package: build, install with apt-get, start the installed program, remove.
+scripts/check-package.sh build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
