@@ -1,0 +1,73 @@
+// Fuzz target for the two plain averages. The error flag must be set exactly when a non-empty
+// text is not a mark of the page's scale or no text holds a mark; on error the result is the
+// error text, otherwise two blanks and the average text (precision 4 for grades, 5 for points).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "calculations.h"
+#include "reference.h"
+#include "result_texts.h"
+#include "text_source.h"
+
+namespace {
+
+using ferolim::fuzz::MarkKind;
+
+std::string describe(const char* name, const std::array<std::string, 40>& texts,
+                     std::string_view separator) {
+  std::string text = std::string(name) + " with separator \"" + std::string(separator) + "\":";
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].empty())
+      text += " " + std::to_string(i + 1) + "=\"" + texts[i] + "\"";
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string_view separator = ferolim::fuzz::kSeparators[input.ConsumeIntegralInRange(0, 2)];
+  const bool noisy = input.ConsumeBool();
+  const MarkKind kind = input.ConsumeBool() ? MarkKind::Points : MarkKind::Grade;
+  std::array<std::string, 40> texts;
+  for (auto& text : texts)
+    text = ferolim::fuzz::consumeFieldText(input, kind, noisy);
+
+  const bool points = kind == MarkKind::Points;
+  const ferolim::DurchschnittErgebnis out = points ? ferolim::Rechne_Punkte_D(texts, separator)
+                                                   : ferolim::Rechne_Noten_D(texts, separator);
+  const std::string detail =
+      describe(points ? "Rechne_Punkte_D" : "Rechne_Noten_D", texts, separator);
+
+  bool error = false;
+  int sum = 0;
+  int count = 0;
+  for (const auto& text : texts) {
+    if (text.empty())
+      continue;
+    const std::optional<int> mark =
+        points ? ferolim::fuzz::referencePoints(text) : ferolim::fuzz::referenceGrade(text);
+    if (mark)
+      sum += *mark;
+    else
+      error = true;
+    ++count;
+  }
+  error |= count == 0;
+
+  FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
+  if (error) {
+    FEROLIM_CHECK(out.text == ferolim::FehlerText, detail + ": error text");
+    return 0;
+  }
+  const double average = static_cast<double>(sum) / count;
+  FEROLIM_CHECK(out.text == "  " + ferolim::DurchschnittText(average, points ? 5 : 4, separator),
+                detail + ": average text \"" + out.text + "\"");
+  return 0;
+}
