@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes a PNG screenshot of each of Ferolim's five pages, as a German desktop shows them at 96
-# and at 120 dots per inch, into docs/screenshots/ (96dpi-1-noten-mit-wichtung.png and so on).
+# and at 120 dots per inch, into docs/screenshots/ (96dpi-1-noten-mit-wichtung.png and so on, and
+# the Info text scrolled to its end).
 # It runs the program under a virtual X server (Xvfb) and switches pages with Ctrl+Tab, as a
 # user would. Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
 # Usage: scripts/screenshots.sh [build folder, default build]
@@ -67,9 +68,22 @@ shoot_at() {
     fi
     echo "screenshots: $shot"
     previous=$shot
-    xdotool key --clearmodifiers ctrl+Tab
-    sleep 0.5
+    if [ "$page" -lt $((${#pages[@]} - 1)) ]; then
+      xdotool key --clearmodifiers ctrl+Tab
+      sleep 0.5
+    fi
   done
+
+  # The Info text is longer than its box: one more picture with it scrolled to the end, by the
+  # mouse wheel over the middle of the window, where the text box lies.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 20 5
+  sleep 0.5
+  shot="$out/${dpi}dpi-5-info-ende.png"
+  import -window "$window" -strip "$shot"
+  [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" != 0 ] ||
+    fail "the Info text did not scroll at $dpi dpi"
+  echo "screenshots: $shot"
 
   kill -TERM "$program_pid"
   wait "$program_pid" || fail "Ferolim ended with status $? on SIGTERM"
