@@ -18,9 +18,9 @@ enum class KlausurWichtung { W40, W50, Andere };
 struct NotenWEingabe {
   int anzahlKlassenarbeiten = 1;  // 0 ("keine") to 4 ("vier")
   KlassenarbeitWichtung wichtung = KlassenarbeitWichtung::W30;
-  std::string wichtungText;                     // KA_andereW_Edit1
-  std::array<std::string, 4> klassenarbeiten;   // KA1_Edit1 to KA4_Edit1
-  std::array<std::string, 39> sonstigeNoten;    // L1_Edit1 to L39_Edit1
+  std::string wichtungText;                    // KA_andereW_Edit1
+  std::array<std::string, 4> klassenarbeiten;  // KA1_Edit1 to KA4_Edit1
+  std::array<std::string, 39> sonstigeNoten;   // L1_Edit1 to L39_Edit1
 };
 
 struct NotenWErgebnis {

@@ -1,0 +1,13 @@
+#include "weighting.h"
+
+#include "extended.h"
+
+namespace ferolim {
+
+double GewichteterWert(double a, double w, double b, double r) {
+  const Extended first = Extended::fromDouble(a) * Extended::fromDouble(w);
+  const Extended second = Extended::fromDouble(b) * Extended::fromDouble(r);
+  return (first + second).toDouble();
+}
+
+}  // namespace ferolim

@@ -1,0 +1,302 @@
+#include "tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "separators.h"
+
+namespace ferolim {
+namespace {
+
+using test::kSeparators;
+using test::withSeparator;
+
+struct ReaderCase {
+  std::string text;
+  std::optional<std::int32_t> value;  // empty: the text sets Fehler
+};
+
+void expectReader(void (*reader)(std::string_view, std::int32_t&, bool&),
+                  const ReaderCase& testCase) {
+  SCOPED_TRACE("text \"" + testCase.text + "\"");
+  constexpr std::int32_t before = 42;
+  std::int32_t value = before;
+  bool Fehler = false;
+  reader(testCase.text, value, Fehler);
+  EXPECT_EQ(Fehler, !testCase.value.has_value());
+  EXPECT_EQ(value, testCase.value.value_or(before));
+
+  // A flag that is already set stays set, whatever the text.
+  bool alreadySet = true;
+  reader(testCase.text, value, alreadySet);
+  EXPECT_TRUE(alreadySet);
+}
+
+TEST(NoteAusText, AcceptsExactlyTheSixGrades) {
+  for (int grade = 1; grade <= 6; ++grade) {
+    expectReader(NoteAusText, {std::to_string(grade), grade});
+  }
+  const char* rejected[] = {
+      "0",   "7",   "03", " 3", "3 ",  "+3",  "-3",
+      "3,0", "3.0", "a",  "33", "\t3", "3\n", "\xEF\xBC\x93" /* fullwidth 3 */,
+      "\xFF"};
+  for (const char* text : rejected) {
+    expectReader(NoteAusText, {text, std::nullopt});
+  }
+  expectReader(NoteAusText, {std::string("3\0", 2), std::nullopt});
+}
+
+TEST(NoteAusText, EmptyTextChangesNothing) {
+  std::int32_t value = 4;
+  bool Fehler = false;
+  NoteAusText("", value, Fehler);
+  EXPECT_EQ(value, 4);
+  EXPECT_FALSE(Fehler);
+}
+
+TEST(PunkteAusText, AcceptsExactlyTheSixteenTwoDigitTexts) {
+  for (int points = 0; points <= 15; ++points) {
+    const char text[] = {static_cast<char>('0' + points / 10), static_cast<char>('0' + points % 10),
+                         '\0'};
+    expectReader(PunkteAusText, {text, points});
+  }
+  const char* rejected[] = {"0",   "5",  "16", "99",
+                            "+5",  "-5", " 5", "5 ",
+                            "005", "1a", "5,", "\xEF\xBC\x90\xEF\xBC\x95" /* fullwidth 05 */};
+  for (const char* text : rejected) {
+    expectReader(PunkteAusText, {text, std::nullopt});
+  }
+}
+
+TEST(PunkteAusText, EmptyTextChangesNothing) {
+  std::int32_t value = 9;
+  bool Fehler = false;
+  PunkteAusText("", value, Fehler);
+  EXPECT_EQ(value, 9);
+  EXPECT_FALSE(Fehler);
+}
+
+// --- typed weights -------------------------------------------------------------------------------
+
+class WichtungAusTextTest : public testing::TestWithParam<std::string_view> {
+ protected:
+  // The text is written with ',' for the separator and '#' for the character that is not it.
+  std::string text(std::string_view pattern) const {
+    std::string result = withSeparator(pattern, GetParam());
+    for (char& c : result) {
+      if (c == '#') {
+        c = GetParam() == "," ? '.' : ',';
+      }
+    }
+    return result;
+  }
+};
+
+struct WeightCase {
+  const char* pattern;
+  std::optional<double> weight;  // empty: the text sets Fehler and gives +0.0
+};
+
+void expectWeight(const std::string& text, std::string_view separator,
+                  std::optional<double> expected) {
+  SCOPED_TRACE("text \"" + text.substr(0, 40) + "\"");
+  double weight = 123.0;
+  bool Fehler = false;
+  WichtungAusText(text, weight, Fehler, separator);
+  EXPECT_EQ(Fehler, !expected.has_value());
+  const double want = expected.value_or(0.0);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), std::bit_cast<std::uint64_t>(want))
+      << weight << " instead of " << want;
+}
+
+TEST_P(WichtungAusTextTest, AcceptedFormsAndRejectedTexts) {
+  const WeightCase cases[] = {
+      {"30", 0.3},
+      {"20", 0.2},
+      {"25", 0.25},
+      {"35", 0.35},
+      {"40", 0.4},
+      {"5", 0.05},
+      {" 5", 0.05},
+      {"5 ", 0.05},
+      {"5,", 0.05},
+      {"  5,  ", 0.05},
+      {",5", 0.005},
+      {",", 0.0},
+      {"-,", -0.0},
+      {"-5", -0.05},
+      {"-9", -0.09},
+      {"+5", 0.05},
+      {"00", 0.0},
+      {"-0", -0.0},
+      {"99", 0.99},
+      {"12,5", 0.125},
+      {"1E", 0.01},
+      {"1e2", 1.0},
+      {"1e+2", 1.0},
+      {"1E-2", 1e-4},
+      {",E5", 0.0},
+      {"1e-", 0.01},
+      {"0e999", 0.0},
+      {"1e307", 1e305},
+      // Rejected: nothing that counts as a number, other characters, other white space.
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"E5", std::nullopt},
+      {"5#", std::nullopt},
+      {"#5", std::nullopt},
+      {"5%", std::nullopt},
+      {"5 5", std::nullopt},
+      {"\t5", std::nullopt},
+      {"5\n", std::nullopt},
+      {"--5", std::nullopt},
+      {"5,,", std::nullopt},
+      {"1e2e3", std::nullopt},
+      {"1 e2", std::nullopt},
+      {"1e 2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"5\xFF", std::nullopt},
+      {"1.000,5#", std::nullopt},
+      // A quotient beyond the largest double is an error.
+      {"1e999", std::nullopt},
+      {"1e311", std::nullopt},
+      {"-1e400", std::nullopt},
+  };
+  for (const WeightCase& testCase : cases) {
+    expectWeight(text(testCase.pattern), GetParam(), testCase.weight);
+  }
+}
+
+TEST_P(WichtungAusTextTest, EveryTwoCharacterTextGivesTheNearestDouble) {
+  // All texts of up to two characters over the characters that matter, each either rejected or
+  // read as the double nearest to its exact decimal value / 100.
+  const std::vector<std::string> characters = {"0",
+                                               "1",
+                                               "2",
+                                               "3",
+                                               "4",
+                                               "5",
+                                               "6",
+                                               "7",
+                                               "8",
+                                               "9",
+                                               "+",
+                                               "-",
+                                               " ",
+                                               "e",
+                                               "E",
+                                               "x",
+                                               std::string(GetParam()),
+                                               GetParam() == "," ? "." : ","};
+  std::vector<std::string> texts = characters;
+  for (const std::string& first : characters) {
+    for (const std::string& second : characters) {
+      texts.push_back(first + second);
+    }
+  }
+  int accepted = 0;
+  for (const std::string& typed : texts) {
+    double weight = 0.0;
+    bool Fehler = false;
+    WichtungAusText(typed, weight, Fehler, GetParam());
+    SCOPED_TRACE("text \"" + typed + "\"");
+    if (Fehler) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), 0u);
+      continue;
+    }
+    ++accepted;
+    // An independent reading: sign, digits, point, digits and exponent - 2 through strtod, which
+    // rounds correctly. The separator becomes '\x01' first, as it may be more than one byte.
+    std::string canonical = typed;
+    const auto separatorAt = canonical.find(GetParam());
+    if (separatorAt != std::string::npos) {
+      canonical.replace(separatorAt, GetParam().size(), "\x01");
+    }
+    std::string digitsBefore, digitsAfter, sign;
+    std::size_t i = canonical.find_first_not_of(' ');
+    if (canonical[i] == '+' || canonical[i] == '-') {
+      sign = canonical[i++];
+    }
+    while (i < canonical.size() && std::isdigit(static_cast<unsigned char>(canonical[i]))) {
+      digitsBefore += canonical[i++];
+    }
+    if (i < canonical.size() && canonical[i] == '\x01') {
+      ++i;
+      while (i < canonical.size() && std::isdigit(static_cast<unsigned char>(canonical[i]))) {
+        digitsAfter += canonical[i++];
+      }
+    }
+    int exponent = 0;
+    if (i < canonical.size() && (canonical[i] == 'e' || canonical[i] == 'E')) {
+      exponent = std::atoi(canonical.c_str() + i + 1);
+    }
+    const std::string decimal = sign + (digitsBefore.empty() ? "0" : digitsBefore) + "." +
+                                digitsAfter + "0e" + std::to_string(exponent - 2);
+    const double nearest = std::strtod(decimal.c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), std::bit_cast<std::uint64_t>(nearest))
+        << weight << " instead of " << nearest << " (" << decimal << ")";
+  }
+  EXPECT_GT(accepted, 150);  // the forms above really are accepted
+}
+
+TEST_P(WichtungAusTextTest, LongAndStrangeTextsGiveAValueOrAnError) {
+  expectWeight(std::string(10000, '5'), GetParam(), std::nullopt);  // far beyond a double
+  expectWeight(std::string(10000, ' '), GetParam(), std::nullopt);
+  expectWeight("1e" + std::string(300, '9'), GetParam(), std::nullopt);
+  expectWeight("1e-" + std::string(300, '9'), GetParam(), 0.0);
+  expectWeight("-1e-" + std::string(300, '9'), GetParam(), -0.0);
+  expectWeight("0e" + std::string(300, '9'), GetParam(), 0.0);
+  expectWeight(std::string(9995, '0') + "30", GetParam(), 0.3);
+  expectWeight("1" + std::string(400, '0') + "e-400", GetParam(), 0.01);
+  expectWeight(std::string("3\0", 2), GetParam(), std::nullopt);
+  std::string controls;
+  for (int c = 1; c < 32; ++c) {
+    controls += static_cast<char>(c);
+  }
+  expectWeight(controls, GetParam(), std::nullopt);
+  expectWeight("\xC3\x28\xA0\xA1", GetParam(), std::nullopt);  // invalid UTF-8
+
+  // Many digits with a matching negative exponent: one third, /100.
+  std::string third = "," + std::string(5000, '3');
+  double weight = 0.0;
+  bool Fehler = false;
+  WichtungAusText(withSeparator(third, GetParam()), weight, Fehler, GetParam());
+  EXPECT_FALSE(Fehler);
+  EXPECT_NEAR(weight, 1.0 / 300.0, 1e-18);
+
+  // Tiny but representable: a subnormal quotient.
+  Fehler = false;
+  WichtungAusText("1e-320", weight, Fehler, GetParam());
+  EXPECT_FALSE(Fehler);
+  EXPECT_NEAR(weight, 1e-322, 1e-323);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, WichtungAusTextTest, testing::ValuesIn(kSeparators));
+
+TEST(WichtungAusText, EmptySeparatorMeansFullStop) {
+  expectWeight("2.5", "", 0.025);
+  expectWeight("2,5", "", std::nullopt);
+}
+
+TEST(WichtungAusText, KeepsAnEarlierError) {
+  double weight = 0.0;
+  bool Fehler = true;
+  WichtungAusText("30", weight, Fehler, ",");
+  EXPECT_TRUE(Fehler);
+  EXPECT_EQ(weight, 0.3);
+}
+
+}  // namespace
+}  // namespace ferolim
