@@ -1,5 +1,6 @@
 #include "window/Controls.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -12,7 +13,13 @@ constexpr const char* kTabStopProperty = "ferolimTabStop";
 
 void SetTabStop(QWidget* control, bool tabStop) {
   control->setProperty(kTabStopProperty, tabStop);
-  control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  if (qobject_cast<QRadioButton*>(control) != nullptr) {
+    // A click on a radio button chooses, it does not take the focus: a click on the one already
+    // checked changes nothing at all.
+    control->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+  } else {
+    control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 bool TabStop(const QWidget* control) {
@@ -71,6 +78,25 @@ EntryField::EntryField(QWidget* parent, int maxLength) : QLineEdit(parent), maxL
   }
   setAcceptDrops(false);
   SetTabStop(this, true);
+  // Qt reports a refused character as a change back to the old text; that is no change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (text != lastText_) {
+      lastText_ = text;
+      emit Changed(text);
+    }
+  });
+}
+
+// A character typed over a selection of the same text is still a change the user made (a mark
+// typed again into a field entered by the Tab key moves on like any other).
+void EntryField::keyPressEvent(QKeyEvent* event) {
+  const QString before = text();
+  const QString selected = selectedText();
+  QLineEdit::keyPressEvent(event);
+  if (!selected.isEmpty() && text() == before && event->text() == selected &&
+      event->text().at(0).isPrint()) {
+    emit Changed(before);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -116,8 +142,23 @@ void DisplayField::mouseMoveEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The exclusive group of the radio buttons of one container. Qt's autoExclusive would also count
+// the radio buttons of nested containers as one group, so each container gets a button group.
+QButtonGroup* ExclusiveGroupOf(QWidget* container) {
+  auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  if (group == nullptr) {
+    group = new QButtonGroup(container);
+    group->setExclusive(true);
+  }
+  return group;
+}
+
+}  // namespace
+
 RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-  setAutoExclusive(true);
+  ExclusiveGroupOf(parent)->addButton(this);
   SetTabStop(this, false);
   // Qt unchecks the others of the group before it announces the newly checked one, so the
   // handler runs with the group's tab stops already in order.

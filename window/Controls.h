@@ -50,8 +50,17 @@ class EntryField : public QLineEdit {
   EntryField(QWidget* parent, int maxLength);
   int MaxLength() const { return maxLength_; }
 
+ signals:
+  // After every change of the text, typed, pasted, deleted or written by the program; never
+  // when the text is what it was (a character refused by the length limit changes nothing).
+  void Changed(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   int maxLength_;
+  QString lastText_;
 };
 
 // A field only the program writes: no focus by mouse or Tab key, an arrow cursor, mouse presses

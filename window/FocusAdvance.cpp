@@ -12,7 +12,7 @@ using namespace ferolim;
 
 void TForm1::ConnectFocusAdvance() {
   const auto chain = [this](EntryField* field, int threshold, std::function<QWidget*()> target) {
-    connect(field, &QLineEdit::textChanged, this, [threshold, target](const QString& text) {
+    connect(field, &EntryField::Changed, this, [threshold, target](const QString& text) {
       if (CharacterCount(text) == threshold) {
         SetFocus(target());
       }
