@@ -201,13 +201,24 @@ double Extended::toDouble() const {
     belowRoundBit = (significand_ << 1) != 0;
   }  // farther down the value is below half the smallest subnormal and rounds to zero
   if (roundBit && (belowRoundBit || (kept & 1) != 0)) {
-    ++kept;  // may reach 2^53, which a double still holds exactly
+    ++kept;
   }
-  if (unitExponent > 1023) {
-    return signValue * HUGE_VAL;
+  // Now kept * 2^unitExponent with kept <= 2^53; put it into the bits of a double.
+  constexpr std::uint64_t hidden = std::uint64_t{1} << 52;
+  std::int64_t biasedExponent = 0;  // subnormal (or zero) while kept stays below 2^52
+  if (kept >= hidden) {
+    if (kept == 2 * hidden) {  // the rounding carried into a new power of two
+      kept = hidden;
+      ++biasedExponent;
+    }
+    biasedExponent += unitExponent + 1075;
+    if (biasedExponent >= 2047) {
+      return signValue * HUGE_VAL;
+    }
+    kept -= hidden;
   }
-  // Exact: kept <= 2^53, and ldexp gives an infinity only beyond the largest double.
-  return signValue * std::ldexp(static_cast<double>(kept), static_cast<int>(unitExponent));
+  const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biasedExponent) << 52) | kept);
 }
 
 }  // namespace ferolim

@@ -107,32 +107,50 @@ std::string DurchschnittText(double value, int precision, std::string_view decim
 std::string GanzeNoteText(double value) {
   for (int lower = 1; lower <= 5; ++lower) {
     if (value == lower + 0.5) {
-      return std::string(" ") + std::to_string(lower) + " oder " + std::to_string(lower + 1);
+      std::string text = " 1 oder 2";
+      text[1] = static_cast<char>('0' + lower);
+      text[8] = static_cast<char>('0' + lower + 1);
+      return text;
     }
   }
-  return std::string(8, ' ') + std::to_string(wholeNumber(value));
+  const std::int64_t n = wholeNumber(value);
+  std::string text(8, ' ');
+  if (n >= 0 && n <= 9) {  // every grade; spares the general conversion in long sweeps
+    text += static_cast<char>('0' + n);
+  } else {
+    text += std::to_string(n);
+  }
+  return text;
 }
 
 std::string GanzePunkteText(double value) {
-  const auto twoDigits = [](std::int64_t n) {
-    std::string digits = std::to_string(n);
-    if (digits.size() < 2) {
-      digits.insert(digits.begin(), '0');
+  const auto appendTwoDigits = [](std::string& text, std::int64_t n) {
+    if (n < 10) {
+      text += '0';
     }
-    return digits;
+    text += std::to_string(n);
   };
   for (int lower = 1; lower <= 14; ++lower) {
     if (value == lower + 0.5) {
-      return std::string(" ") + twoDigits(lower) + " oder " + twoDigits(lower + 1);
+      std::string text = " ";
+      appendTwoDigits(text, lower);
+      text += " oder ";
+      appendTwoDigits(text, lower + 1);
+      return text;
     }
   }
   const std::int64_t n = wholeNumber(value);
   if (n < 0) {
     // Only a typed weight longer than the weight field admits gets here (-1.5 or below): keep the
     // width and the two digits, with the sign in front.
-    return std::string(8, ' ') + "-" + twoDigits(-n);
+    std::string text(8, ' ');
+    text += '-';
+    appendTwoDigits(text, -n);
+    return text;
   }
-  return std::string(9, ' ') + twoDigits(n);
+  std::string text(9, ' ');
+  appendTwoDigits(text, n);
+  return text;
 }
 
 }  // namespace ferolim

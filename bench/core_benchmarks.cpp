@@ -1,0 +1,109 @@
+// One call of each calculation, and the sweep over every class the weighted grade page can compute.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calculations.h"
+#include "result_texts.h"
+#include "tokens.h"
+#include "weighting.h"
+
+namespace {
+
+using namespace ferolim;
+
+void BM_Rechne_Noten_W(benchmark::State& state) {
+  NotenWEingabe eingabe;
+  eingabe.anzahlKlassenarbeiten = 4;
+  eingabe.wichtung = KlassenarbeitWichtung::Andere;
+  eingabe.wichtungText = "35";
+  eingabe.klassenarbeiten = {"2", "2", "2", "3"};
+  for (std::string& note : eingabe.sonstigeNoten) {
+    note = "3";
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rechne_Noten_W(eingabe, ","));
+  }
+}
+BENCHMARK(BM_Rechne_Noten_W);
+
+void BM_Rechne_Punkte_W(benchmark::State& state) {
+  PunkteWEingabe eingabe;
+  eingabe.klausur = "12";
+  eingabe.wichtung = KlausurWichtung::Andere;
+  eingabe.wichtungText = "40";
+  for (std::string& punkte : eingabe.sonstigePunkte) {
+    punkte = "09";
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rechne_Punkte_W(eingabe, ","));
+  }
+}
+BENCHMARK(BM_Rechne_Punkte_W);
+
+void BM_Rechne_Noten_D(benchmark::State& state) {
+  std::array<std::string, 40> noten;
+  noten.fill("4");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rechne_Noten_D(noten, ","));
+  }
+}
+BENCHMARK(BM_Rechne_Noten_D);
+
+void BM_Rechne_Punkte_D(benchmark::State& state) {
+  std::array<std::string, 40> punkte;
+  punkte.fill("11");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rechne_Punkte_D(punkte, ","));
+  }
+}
+BENCHMARK(BM_Rechne_Punkte_D);
+
+// Every class-test total and count, every other-grade total and count and every weight the page
+// offers: the weighted value and its whole-grade text, 25 million of each.
+void BM_ExhaustiveGradeSweep(benchmark::State& state) {
+  // The distinct weights of the two-character texts "-9" to "99" and ",1" to ",9"; the five
+  // choices are among them.
+  std::vector<std::string> texts;
+  for (int percent = -9; percent <= 99; ++percent) {
+    texts.push_back(std::to_string(percent));
+  }
+  for (int digit = 1; digit <= 9; ++digit) {
+    texts.push_back("," + std::to_string(digit));
+  }
+  std::vector<double> weights;
+  for (const std::string& text : texts) {
+    double weight = 0.0;
+    bool Fehler = false;
+    WichtungAusText(text, weight, Fehler, ",");
+    weights.push_back(weight);
+  }
+  std::int64_t classes = 0;
+  for (auto _ : state) {
+    classes = 0;
+    for (const double w : weights) {
+      const double rest = 1.0 - w;
+      for (int kCount = 1; kCount <= 4; ++kCount) {
+        for (int kTotal = kCount; kTotal <= 6 * kCount; ++kTotal) {
+          const double aK = static_cast<double>(kTotal) / kCount;
+          for (int lCount = 1; lCount <= 39; ++lCount) {
+            for (int lTotal = lCount; lTotal <= 6 * lCount; ++lTotal) {
+              const double g = GewichteterWert(aK, w, static_cast<double>(lTotal) / lCount, rest);
+              benchmark::DoNotOptimize(GanzeNoteText(g));
+              ++classes;
+            }
+          }
+        }
+      }
+    }
+  }
+  state.counters["classes"] = static_cast<double>(classes);
+}
+BENCHMARK(BM_ExhaustiveGradeSweep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
