@@ -178,6 +178,29 @@ class Natural {
   std::vector<std::uint32_t> limbs_;
 };
 
+// Up to 19 digits fit a 64-bit whole number and so convert exactly without the long arithmetic.
+Extended roundedWholeNumber(std::string_view digits) {
+  if (digits.size() > 19) {
+    return Natural::fromDigits(digits).toExtended();
+  }
+  std::uint64_t value = 0;
+  for (const char digit : digits) {
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return Extended::fromWholeNumber(value);
+}
+
+Extended roundedPowerOfTen(std::uint64_t exponent) {
+  if (exponent > 19) {
+    return Natural::tenToThe(exponent).toExtended();
+  }
+  std::uint64_t value = 1;
+  for (std::uint64_t i = 0; i < exponent; ++i) {
+    value *= 10;
+  }
+  return Extended::fromWholeNumber(value);
+}
+
 // number / 100 as a double, or nothing when the quotient does not fit a double. The digits form
 // one whole number, scaled once by the power of ten; that number and the quotient are each
 // rounded to a 64-bit significand, the quotient then once more to a double.
@@ -194,9 +217,8 @@ std::optional<double> fractionOfHundred(const DecimalNumber& number) {
   if (length + number.power - 2 < -325) {
     return sign * 0.0;  // below half the smallest subnormal double (about 4.9 * 10^-324)
   }
-  const Extended whole = Natural::fromDigits(number.digits).toExtended();
-  const Extended scale =
-      Natural::tenToThe(static_cast<std::uint64_t>(std::abs(number.power))).toExtended();
+  const Extended whole = roundedWholeNumber(number.digits);
+  const Extended scale = roundedPowerOfTen(static_cast<std::uint64_t>(std::abs(number.power)));
   Extended value = number.power >= 0 ? whole * scale : whole / scale;
   if (number.negative) {
     value = -value;
