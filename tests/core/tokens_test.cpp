@@ -182,24 +182,12 @@ TEST_P(WichtungAusTextTest, AcceptedFormsAndRejectedTexts) {
 TEST_P(WichtungAusTextTest, EveryTwoCharacterTextGivesTheNearestDouble) {
   // All texts of up to two characters over the characters that matter, each either rejected or
   // read as the double nearest to its exact decimal value / 100.
-  const std::vector<std::string> characters = {"0",
-                                               "1",
-                                               "2",
-                                               "3",
-                                               "4",
-                                               "5",
-                                               "6",
-                                               "7",
-                                               "8",
-                                               "9",
-                                               "+",
-                                               "-",
-                                               " ",
-                                               "e",
-                                               "E",
-                                               "x",
-                                               std::string(GetParam()),
-                                               GetParam() == "," ? "." : ","};
+  std::vector<std::string> characters;
+  for (const char c : std::string_view("0123456789+- eEx")) {
+    characters.emplace_back(1, c);
+  }
+  characters.emplace_back(GetParam());
+  characters.emplace_back(GetParam() == "," ? "." : ",");
   std::vector<std::string> texts = characters;
   for (const std::string& first : characters) {
     for (const std::string& second : characters) {
