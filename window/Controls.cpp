@@ -109,6 +109,10 @@ DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(false);
   setProperty("ferolimTabStop", false);
   SetColor(Qt::white);
+  // Result texts fill their fields to the edge: use the whole inner width, and show a text from
+  // its start, as it was written, rather than scrolled to a cursor that no one sees.
+  setTextMargins(-2, 0, -2, 0);
+  connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 void DisplayField::SetColor(const QColor& colour) {
