@@ -300,6 +300,8 @@ TEST_P(Separator, PunkteDTable) {
       {Texts(40, "15"), "  15,000"},
       {{"00"}, "  0,000"},
       {inField(5, "10"), "  10,000"},
+      // 17/11: one rounding to three decimals, not first to five significant digits (1,5455).
+      {{"01", "01", "01", "01", "01", "02", "02", "02", "02", "02", "02"}, "  1,545"},
       {{"12", "7"}, kError},
       {{"16"}, kError},
       {{}, kError},

@@ -47,6 +47,7 @@ TEST_P(DurchschnittTextTest, ThreeDecimalsRoundedHalfUpOnTheEighteenDigitForm) {
       {0.0004, 4, "0,000"},
       {5e-324, 4, "0,000"},
       {6.45, 4, "6,450"},
+      {17.0 / 11, 5, "1,545"},  // one rounding only: not 1,5455 first
       // 1.0005 + 1 ulp has "1.00050000000000017" as its 18-digit form and rounds up.
       {std::nextafter(1.0005, 2.0), 4, "1,001"},
   };
