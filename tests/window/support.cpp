@@ -150,6 +150,14 @@ QWidget* Window::widget(const QString& name) const {
 }
 
 void Window::click(const QString& name) {
+  mouse(name, false);
+}
+
+void Window::doubleClick(const QString& name) {
+  mouse(name, true);
+}
+
+void Window::mouse(const QString& name, bool twice) {
   QWidget* target = widget(name);
   if (target == nullptr) {
     return;
@@ -172,7 +180,11 @@ void Window::click(const QString& name) {
       hit == hitTarget || hitTarget->isAncestorOf(hit),
       qPrintable(QStringLiteral("a click on %1 lands on %2")
                      .arg(name, hit != nullptr ? hit->objectName() : QStringLiteral("nothing"))));
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+  if (twice) {
+    QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+  } else {
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+  }
 }
 
 void Window::type(const QString& text) {

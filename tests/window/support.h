@@ -51,7 +51,8 @@ class Window {
   // A left click at a spot of the control that a user would hit: the centre of a button or
   // field, the indicator of a radio button, the tab of a page (click("Punkte_D")).
   void click(const QString& name);
-  void type(const QString& text);  // key clicks into the focused control
+  void doubleClick(const QString& name);  // at the same spot as click()
+  void type(const QString& text);         // key clicks into the focused control
   void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void paste(const QString& text);  // through the clipboard and Ctrl+V into the focused control
 
@@ -68,6 +69,8 @@ class Window {
   QStringList tabSequence();
 
  private:
+  void mouse(const QString& name, bool twice);
+
   std::unique_ptr<TForm1> form_;
 };
 

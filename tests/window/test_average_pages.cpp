@@ -230,10 +230,17 @@ void AveragePages::pageCycle() {
   typed.insert(typed.end(), {expectText(page.fields[4], mark), click(page.button),
                              expectText(page.result, result)});
   scenarios.push_back(typed);
-  // The result field takes neither the focus nor a key.
+  // The result field takes neither the focus nor a key, by a click or a double-click.
+  const QString field = page.result;
   scenarios.push_back({clickInto(page.fields[0], mark), click(page.button),
                        clickInto(page.result, "3"), expectFocus(page.button),
-                       expectText(page.result, result), expectText(page.button, "Neue Eingabe")});
+                       expect("double-click the result field and type",
+                              [field](Window& w) {
+                                w.doubleClick(field);
+                                w.type("4");
+                              }),
+                       expectFocus(page.button), expectText(page.result, result),
+                       expectText(page.button, "Neue Eingabe")});
 
   Window w;
   w.click(page.name);

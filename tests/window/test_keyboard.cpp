@@ -396,6 +396,11 @@ std::vector<Scenario> pageKeys() {
         nextPage("Punkte_D", "P1_Edit4"), nextPage("Info", ""), nextPage("Noten_W", "KA1_Edit1"),
         nextPage("Punkte_W", "KL1_Edit2"), nextPage("Noten_D", "N1_Edit3"),
         previousPage("Punkte_W", "KL1_Edit2")}},
+      // A click on a tab moves the focus the same way, as the tab strip takes none.
+      {"a click on a tab",
+       {type("23"), click("Punkte_D"), expectFocus("P1_Edit4"), click("Noten_W"),
+        expectFocus("KA1_Edit1"), click("Info"), kNoFocusInMemo, click("Noten_D"),
+        expectFocus("N1_Edit3")}},
       {"Ctrl+Tab from a calculate button",
        {click("Rechne_Button1"), expectFocus("Rechne_Button1"), nextPage("Punkte_W", "KL1_Edit2"),
         previousPage("Noten_W", "KA1_Edit1"), expectText("Rechne_Button1", "Neue Eingabe")}},

@@ -43,74 +43,45 @@ struct Round {
   QString average, weighted, points;
 };
 
+// Weight texts are written as in the German locale: the comma stands for the locale's decimal
+// separator, the full stop for the separator it is not.
+QString localWeight(const QString& germanText) {
+  if (local(",") == ",") {
+    return germanText;
+  }
+  QString text = germanText;
+  for (QChar& c : text) {
+    c = c == ',' ? QChar('.') : c == '.' ? QChar(',') : c;
+  }
+  return text;
+}
+
 std::vector<Round> rounds() {
   const QString w40, w50 = "KL1_W50_Radio2", other = "KL1_andereW_Radio2";
+  const QStringList info{"09", "12", "10", "08"};
+  // clang-format off
   return {
-      // The Info page's example.
-      {"info example",
-       "12",
-       w40,
-       "",
-       {"09", "12", "10", "08"},
-       " 9,750",
-       "  10,650",
-       "         11"},
+      // name, Klausur, weight, weight text, marks,
+      //   PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2
+      {"info example", "12", w40, "", info, " 9,750", "  10,650", "         11"},
       {"exact tie", "07", w50, "", {"08", "08"}, " 8,000", "  7,500", " 07 oder 08"},
-      {"weighted value of two digits",
-       "12",
-       w50,
-       "",
-       {"12", "13", "13", "13"},
-       " 12,750",
-       "  12,380",
-       "         12"},
-      {"just below 3,5",
-       "00",
-       w40,
-       "",
-       {"05", "06", "06", "06", "06", "06"},
-       " 5,833",
-       "  3,500",
-       "         03"},
-      {"just below 6,5",
-       "01",
-       w40,
-       "",
-       {"10", "10", "10", "10", "10", "11"},
-       " 10,167",
-       "  6,500",
-       "         06"},
+      {"weighted value of two digits", "12", w50, "", {"12", "13", "13", "13"},
+       " 12,750", "  12,380", "         12"},
+      {"just below 3,5", "00", w40, "", {"05", "06", "06", "06", "06", "06"},
+       " 5,833", "  3,500", "         03"},
+      {"just below 6,5", "01", w40, "", {"10", "10", "10", "10", "10", "11"},
+       " 10,167", "  6,500", "         06"},
       {"typed weight -9", "15", other, "-9", {"00"}, " 0,000", "  -1,350", "         00"},
-      {"typed weight -8, just above 1,5",
-       "15",
-       other,
-       "-8",
-       {"02", "03"},
-       " 2,500",
-       "  1,500",
-       "         02"},
+      {"typed weight -8, just above 1,5", "15", other, "-8", {"02", "03"},
+       " 2,500", "  1,500", "         02"},
       {"typed weight 0", "15", other, "0", {"10"}, " 10,000", "  10,000", "         10"},
       {"typed weight 99", "15", other, "99", {"10"}, " 10,000", "  14,950", "         15"},
-      {"typed weight 40 as 40 %",
-       "12",
-       other,
-       "40",
-       {"09", "12", "10", "08"},
-       " 9,750",
-       "  10,650",
-       "         11"},
+      {"typed weight 40 as 40 %", "12", other, "40", info, " 9,750", "  10,650", "         11"},
+      {"typed weight separator alone", "12", other, ",", info, " 9,750", "  9,750", "         10"},
       {"all 15", "15", w40, "", {"15"}, " 15,000", "  15,000", "         15"},
       {"all 00", "00", w40, "", {"00"}, " 0,000", "  0,000", "         00"},
-      {"03 and four 04",
-       "03",
-       w40,
-       "",
-       {"04", "04", "04", "04"},
-       " 4,000",
-       "  3,600",
-       "         04"},
-      {"one mark in P16 alone", "15", w50, "", onlyIn(16, "10"), " 10,000", "  12,500",
-       " 12 oder 13"},
+      {"03 and four 04", "03", w40, "", {"04", "04", "04", "04"}, " 4,000", "  3,600", "         04"},
+      {"one mark in P16 alone", "15", w50, "", onlyIn(16, "10"), " 10,000", "  12,500", " 12 oder 13"},
       // Errors: "  Error" on red in the main field, nothing else written.
       {"empty page", "", w40, "", {}, "", kError, ""},
       {"Klausur empty", "", w40, "", {"10", "11"}, "", kError, ""},
@@ -119,11 +90,13 @@ std::vector<Round> rounds() {
       {"no other mark", "10", w40, "", {}, "", kError, ""},
       {"typed weight empty", "10", other, "", {"10"}, "", kError, ""},
       {"typed weight not a number", "10", other, "x", {"10"}, "", kError, ""},
+      {"typed weight with the other separator", "10", other, "5.", {"10"}, "", kError, ""},
       {"mark of one digit", "10", w40, "", {"10", "7"}, "", kError, ""},
       {"mark 16", "10", w40, "", {"16"}, "", kError, ""},
       {"three digits in P12", "10", w40, "", onlyIn(12, "123"), "", kError, ""},
       {"mark with a blank in P10", "10", w40, "", onlyIn(10, " 7"), "", kError, ""},
   };
+  // clang-format on
 }
 
 }  // namespace
@@ -173,8 +146,9 @@ void PunkteWPage::calculationRound() {
   if (!round.weight.isEmpty()) {
     w.click(round.weight);
   }
-  if (!round.weightText.isEmpty()) {
-    enter(w, "KL1_andereW_Edit2", round.weightText);
+  const QString weightText = localWeight(round.weightText);
+  if (!weightText.isEmpty()) {
+    enter(w, "KL1_andereW_Edit2", weightText);
   }
   if (!round.klausur.isEmpty()) {
     enter(w, "KL1_Edit2", round.klausur);
@@ -209,7 +183,7 @@ void PunkteWPage::calculationRound() {
                   expectBase(kMain, kWhite),
                   expectText(kButton, "Berechne Punkte"),
                   expectFocus("KL1_Edit2"),
-                  expectText("KL1_andereW_Edit2", round.weightText),
+                  expectText("KL1_andereW_Edit2", weightText),
                   expectShown("KL1_andereW_Edit2", round.weight == "KL1_andereW_Radio2"),
               });
 }
