@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Writes a PNG screenshot of each of Ferolim's five pages, as a German desktop shows them at 96
-# and at 120 dots per inch, into docs/screenshots/ (96dpi-1-noten-mit-wichtung.png and so on, and
-# the Info text scrolled to its end).
-# It runs the program under a virtual X server (Xvfb) and switches pages with Ctrl+Tab, as a
-# user would. Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
+# Writes PNG screenshots of Ferolim into docs/screenshots/, as a German desktop shows it:
+# - each of the five pages at start, at 96 and at 120 dots per inch
+#   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png), and the Info text scrolled to its end
+#   (96dpi-5-info-ende.png, 120dpi-5-info-ende.png);
+# - the two weighted pages after a calculation typed in by keyboard, at 96 dpi
+#   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png).
+# It runs the program under a virtual X server (Xvfb) and works it with keys as a user would.
+# Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
 # Usage: scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +28,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 program_pid=
 xvfb_pid=
+window=
 cleanup() {
   [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
@@ -37,8 +41,9 @@ fail() {
   exit 1
 }
 
-shoot_at() {
-  local dpi=$1 window page shot previous=
+# Starts a virtual X server at the given resolution and Ferolim on it; sets `window`.
+start_at() {
+  local dpi=$1
   # Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi "$dpi" -nolisten tcp 3>"$work/display" \
@@ -58,33 +63,9 @@ shoot_at() {
   # There is no window manager to hand the focus over, so give it to the window directly.
   xdotool windowfocus --sync "$window"
   sleep 1
+}
 
-  for page in "${!pages[@]}"; do
-    shot="$out/${dpi}dpi-$((page + 1))-${pages[page]}.png"
-    import -window "$window" -strip "$shot"
-    if [ -n "$previous" ] &&
-      [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = 0 ]; then
-      fail "Ctrl+Tab did not bring page $((page + 1)) to the front at $dpi dpi"
-    fi
-    echo "screenshots: $shot"
-    previous=$shot
-    if [ "$page" -lt $((${#pages[@]} - 1)) ]; then
-      xdotool key --clearmodifiers ctrl+Tab
-      sleep 0.5
-    fi
-  done
-
-  # The Info text is longer than its box: one more picture with it scrolled to the end, by the
-  # mouse wheel over the middle of the window, where the text box lies.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 20 5
-  sleep 0.5
-  shot="$out/${dpi}dpi-5-info-ende.png"
-  import -window "$window" -strip "$shot"
-  [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" != 0 ] ||
-    fail "the Info text did not scroll at $dpi dpi"
-  echo "screenshots: $shot"
-
+stop() {
   kill -TERM "$program_pid"
   wait "$program_pid" || fail "Ferolim ended with status $? on SIGTERM"
   program_pid=
@@ -93,5 +74,70 @@ shoot_at() {
   xvfb_pid=
 }
 
-shoot_at 96
-shoot_at 120
+# Writes the window into the file; when a second file is given, the two pictures must differ
+# (else the step before, named by the third argument, did nothing).
+shoot() {
+  import -window "$window" -strip "$1"
+  if [ -n "${2:-}" ] && [ "$(compare -metric AE "$2" "$1" null: 2>&1 || true)" = 0 ]; then
+    fail "$3"
+  fi
+  echo "screenshots: $1"
+}
+
+keys() {
+  xdotool key --clearmodifiers --delay 30 "$@"
+  sleep 0.5
+}
+
+shoot_pages_at() {
+  local dpi=$1 page shot previous=
+  start_at "$dpi"
+  for page in "${!pages[@]}"; do
+    shot="$out/${dpi}dpi-$((page + 1))-${pages[page]}.png"
+    shoot "$shot" "$previous" "Ctrl+Tab did not bring page $((page + 1)) to the front at $dpi dpi"
+    previous=$shot
+    [ "$page" -eq $((${#pages[@]} - 1)) ] || keys ctrl+Tab
+  done
+
+  # The Info text is longer than its box: one more picture with it scrolled to the end, by the
+  # mouse wheel over the middle of the window, where the text box lies.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 20 5
+  sleep 0.5
+  shoot "$out/${dpi}dpi-5-info-ende.png" "$previous" "the Info text did not scroll at $dpi dpi"
+  stop
+}
+
+# Tab presses that take the focus from the field after the last typed one to the calculate
+# button: the remaining fields of the page are tab stops, the display fields are not.
+tabs() {
+  local count=$1 presses=()
+  for _ in $(seq "$count"); do presses+=(Tab); done
+  keys "${presses[@]}"
+}
+
+shoot_examples() {
+  local before="$work/before.png"
+  start_at 96
+  # "Noten mit Wichtung" as it starts ("eine" class test, 30 %): class test 3, other grades
+  # 4, 3, 5, 3; the focus then waits in L5_Edit1, 35 tab stops before "Berechne Note".
+  keys 3 4 3 5 3
+  tabs 35
+  import -window "$window" "$before"
+  keys Return
+  shoot "$out/beispiel-1-noten-mit-wichtung.png" "$before" "Berechne Note did not calculate"
+
+  # The Info page's points example: exam 12 at 40 %, other points 09, 12, 10, 08; the focus
+  # then waits in P5_Edit2, 12 tab stops before "Berechne Punkte".
+  keys ctrl+Tab
+  keys 1 2 0 9 1 2 1 0 0 8
+  tabs 12
+  import -window "$window" "$before"
+  keys Return
+  shoot "$out/beispiel-2-punkte-mit-wichtung.png" "$before" "Berechne Punkte did not calculate"
+  stop
+}
+
+shoot_pages_at 96
+shoot_pages_at 120
+shoot_examples
