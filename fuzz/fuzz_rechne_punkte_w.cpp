@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,6 +18,10 @@
 #include "result_texts.h"
 #include "text_source.h"
 #include "tokens.h"
+
+// The reference forms the weighted value in long double, which has the 64-bit significand the
+// rules ask for on x86-64, the machines the fuzz targets run on.
+static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 long double");
 
 namespace {
 

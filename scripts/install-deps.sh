@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth imagemagick)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  clang libclang-rt-14-dev valgrind locales-all xdotool dpkg-dev desktop-file-utils x11-utils)
+  clang libclang-rt-14-dev valgrind locales-all xdotool dpkg-dev desktop-file-utils x11-utils
+  libx11-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

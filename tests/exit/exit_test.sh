@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Starts the real program and ends it from outside, then checks that it ended on its own with
+# exit status 0. In the sanitizer build LeakSanitizer checks at that exit that nothing of the
+# program's own leaked (a leak turns the status non-zero).
+#
+# Usage: exit_test.sh sigterm <ferolim> <delay seconds>...
+#          SIGTERM after each delay (headless); the window makes it an orderly quit.
+#        exit_test.sh close <ferolim> <ferolim_close_window>
+#          under Xvfb: waits for the window, types into it, then closes it like its close box.
+#        exit_test.sh valgrind <ferolim> <ferolim_close_window> <valgrind suppressions>
+#          under valgrind and Xvfb, closed once the window is up: no definite leak of the
+#          program's own.
+set -uo pipefail
+
+mode=$1
+program=$2
+shift 2
+failures=0
+
+# A virtual X server of our own for the tests that need a real window system.
+start_xvfb() {
+  display=":$((200 + RANDOM % 200))"
+  Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null' EXIT
+  export DISPLAY="$display"
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+}
+
+wait_for_window() {  # <pid> <timeout seconds>: prints the id of the program's shown window
+  local id
+  id=$(timeout "$2" xdotool search --sync --onlyvisible --name '^Ferolim$' | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# A class test and 39 grades into Noten_W: the focus then reaches the calculate button, and Enter
+# calculates, so that the window is closed while the page shows its result.
+calculate_on_noten_w() {  # <window id>
+  xdotool windowfocus --sync "$1" type --delay 15 "$(printf '3%.0s' $(seq 40))"
+  xdotool key Return
+  sleep "${2:-0.3}"
+}
+
+expect_zero() {  # <what> <status>
+  if [ "$2" -ne 0 ]; then
+    echo "FAIL: $1: exit status $2, expected 0"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+
+case "$mode" in
+  sigterm)
+    for delay in "$@"; do
+      QT_QPA_PLATFORM=offscreen "$program" &
+      pid=$!
+      sleep "$delay"
+      kill -TERM "$pid"
+      wait "$pid"
+      expect_zero "SIGTERM after ${delay}s" $?
+    done
+    ;;
+  close)
+    closer=$1
+    start_xvfb
+    for scenario in at-once after-typing; do
+      QT_QPA_PLATFORM=xcb "$program" &
+      pid=$!
+      if ! window=$(wait_for_window "$pid" 20); then
+        echo "FAIL: $scenario: the window never appeared"
+        kill -KILL "$pid" 2>/dev/null
+        failures=$((failures + 1))
+        continue
+      fi
+      [ "$scenario" = after-typing ] && calculate_on_noten_w "$window"
+
+      "$closer" "$window"
+      timeout 20 tail --pid="$pid" -f /dev/null
+      wait "$pid"
+      expect_zero "closing the window ($scenario)" $?
+    done
+    ;;
+  valgrind)
+    closer=$1
+    suppressions=$2
+    start_xvfb
+    log=$(mktemp)
+    QT_QPA_PLATFORM=xcb valgrind --leak-check=full --errors-for-leak-kinds=definite \
+      --child-silent-after-fork=yes \
+      --error-exitcode=99 --suppressions="$suppressions" --log-file="$log" "$program" &
+    pid=$!
+    if window=$(wait_for_window "$pid" 120); then
+      calculate_on_noten_w "$window" 3
+      "$closer" "$window"
+    else
+      echo "FAIL: the window never appeared under valgrind"
+      kill -TERM "$pid"
+    fi
+    wait "$pid"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+      sed -n '/definitely lost in/,/^==[0-9]*== $/p' "$log"
+      tail -n 20 "$log"
+    fi
+    grep -E 'definitely lost:|ERROR SUMMARY' "$log"
+    rm -f "$log"
+    expect_zero "closed under valgrind, no definite leak" "$status"
+    ;;
+  *)
+    echo "unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+exit $((failures > 0))
