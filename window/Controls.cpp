@@ -178,6 +178,31 @@ bool RadioButton::hitButton(const QPoint& position) const {
   return rect().contains(position);
 }
 
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) {
+    step = 1;
+  } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) {
+    step = -1;
+  }
+  if (step == 0 || group() == nullptr) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  const QList<QAbstractButton*> buttons = group()->buttons();
+  const qsizetype count = buttons.size();
+  const qsizetype self = buttons.indexOf(this);
+  for (qsizetype k = 1; k < count; ++k) {
+    QAbstractButton* candidate = buttons.at(((self + step * k) % count + count) % count);
+    if (candidate->isVisibleTo(window()) && candidate->isEnabled()) {
+      candidate->setFocus(Qt::TabFocusReason);
+      candidate->setChecked(true);
+      break;
+    }
+  }
+  event->accept();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 CalcButton::CalcButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

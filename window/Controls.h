@@ -93,6 +93,8 @@ class RadioButton : public QRadioButton {
  protected:
   // The whole control answers a click, not only the indicator and the caption.
   bool hitButton(const QPoint& position) const override;
+  // The arrow keys choose the next or previous visible button of the group, wrapping around.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> onClick_;

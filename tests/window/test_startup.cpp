@@ -276,6 +276,24 @@ class StartupTest : public QObject {
                  expectText("Punkte_Edit2", "         11")});
   }
 
+  // A chosen radio button is a tab stop at its place in the Tab order, and the arrow keys choose
+  // its neighbours, so that a keyboard alone can change the choice once it has been made.
+  void radioButtonsByKeyboard() {
+    Window w;
+    runSteps(w, {clickInto("L1_Edit1", "4"), click("KA2_Radio1"), expectChecked("KA2_Radio1", true),
+                 expectChecked("KA1_Radio1", false), expectFocus("KA1_Edit1"),
+                 expectText("L1_Edit1", ""), key(Qt::Key_Backtab, Qt::ShiftModifier),
+                 expectFocus("KA2_Radio1"), key(Qt::Key_Right), expectChecked("KA3_Radio1", true),
+                 expectChecked("KA2_Radio1", false), expectShown("KA3_Edit1", true),
+                 expectFocus("KA1_Edit1"),
+                 // "drei" comes after the calculate button in the Tab order
+                 key(Qt::Key_Backtab, Qt::ShiftModifier), expectFocus("KA3_Radio1"),
+                 key(Qt::Key_Left), expectChecked("KA2_Radio1", true),
+                 expectShown("KA3_Edit1", false), expectFocus("KA1_Edit1"),
+                 // the weights form a group of their own
+                 expectChecked("KA_W30_Radio1", true)});
+  }
+
   // Every field has the German name a screen reader announces; names are unique on each page.
   void accessibleNames() {
     Window w;
