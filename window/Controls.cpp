@@ -107,7 +107,6 @@ DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
   setCursor(Qt::ArrowCursor);
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
-  setProperty("ferolimTabStop", false);
   SetColor(Qt::white);
   // Result texts fill their fields to the edge: use the whole inner width, and show a text from
   // its start, as it was written, rather than scrolled to a cursor that no one sees.
@@ -232,7 +231,6 @@ InfoMemo::InfoMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   viewport()->setCursor(Qt::ArrowCursor);
-  setProperty("ferolimTabStop", false);
 }
 
 bool InfoMemo::viewportEvent(QEvent* event) {
