@@ -538,39 +538,62 @@ class Soak {
 
 }  // namespace
 
+// One test row per seed, each on a fresh window, so that Qt Test's time limit applies to one
+// seed at a time and a long run can go on for hours.
 class SoakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void randomUserActions() {
+  void initTestCase() {
     const QByteArray seedSetting = qgetenv("FEROLIM_SOAK_SEED");
-    std::uint64_t seed = 1;
     if (seedSetting == "random") {
-      seed = std::random_device{}();
+      firstSeed_ = std::random_device{}();
     } else if (!seedSetting.isEmpty()) {
-      seed = seedSetting.toULongLong();
+      firstSeed_ = seedSetting.toULongLong();
     }
-    const int seeds = environmentNumber("FEROLIM_SOAK_SEEDS", 2);
-    const int actions = environmentNumber("FEROLIM_SOAK_ACTIONS", 2500);
-    QElapsedTimer timer;
-    timer.start();
-    Soak::Statistics statistics;
-    for (int i = 0; i < seeds; ++i) {
-      qInfo("soak: seed %llu, %d actions", static_cast<unsigned long long>(seed + i), actions);
-      Window window;
-      if (QTest::currentTestFailed())
-        return;
-      Soak soak(window, seed + i);
-      if (QTest::currentTestFailed())
-        return;
-      if (!soak.run(actions))
-        return;
-      statistics += soak.statistics();
-    }
-    qInfo("soak: %d seeds from %llu, %lld actions in all, %.1f s, no fault; %s", seeds,
-          static_cast<unsigned long long>(seed), static_cast<long long>(seeds) * actions,
-          timer.elapsed() / 1000.0, qPrintable(statistics.describe()));
+    seeds_ = environmentNumber("FEROLIM_SOAK_SEEDS", 2);
+    actions_ = environmentNumber("FEROLIM_SOAK_ACTIONS", 2500);
+    timer_.start();
   }
+
+  void randomUserActions_data() {
+    QTest::addColumn<quint64>("seed");
+    for (int i = 0; i < seeds_; ++i) {
+      const quint64 seed = firstSeed_ + i;
+      QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
+    }
+  }
+
+  void randomUserActions() {
+    QFETCH(quint64, seed);
+    qInfo("soak: seed %llu, %d actions", static_cast<unsigned long long>(seed), actions_);
+    Window window;
+    if (QTest::currentTestFailed())
+      return;
+    Soak soak(window, seed);
+    if (QTest::currentTestFailed())
+      return;
+    if (!soak.run(actions_)) {
+      failed_ = true;
+      return;
+    }
+    statistics_ += soak.statistics();
+  }
+
+  void cleanupTestCase() {
+    qInfo("soak: %d seeds from %llu, %lld actions in all, %.1f s, %s; %s", seeds_,
+          static_cast<unsigned long long>(firstSeed_), static_cast<long long>(seeds_) * actions_,
+          timer_.elapsed() / 1000.0, failed_ ? "FAULTS FOUND" : "no fault",
+          qPrintable(statistics_.describe()));
+  }
+
+ private:
+  std::uint64_t firstSeed_ = 1;
+  int seeds_ = 2;
+  int actions_ = 2500;
+  QElapsedTimer timer_;
+  Soak::Statistics statistics_;
+  bool failed_ = false;
 };
 
 FEROLIM_WINDOW_TEST_MAIN(SoakTest)
