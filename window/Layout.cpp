@@ -165,6 +165,26 @@ void TForm1::BuildWindow() {
   BuildPunkte_D();
   BuildInfo();
   PageControl->setCurrentIndex(0);
+
+  // Each label names the field beside it, for assistive technology.
+  const std::pair<QLabel*, QWidget*> labelled[] = {
+      {KA1_Label1, KA_Edit1[0]},
+      {Proz1_Label1, KA_andereW_Edit1},
+      {Label1, KDurchschnitt_Edit1},
+      {Label1_7, LDurchschnitt_Edit1},
+      {Durchschnitt_Label1, NotenDurchschnitt_Edit1},
+      {Note_Label1, Note_Edit1},
+      {KL1_Label2, KL1_Edit2},
+      {Proz1_Label2, KL1_andereW_Edit2},
+      {Label2_7, PDurchschnitt_Edit2},
+      {DurchschnittLabel2, PunkteDurchschnitt_Edit2},
+      {Punkte_Label2, Punkte_Edit2},
+      {Durchschnitt_Label3, NotenDurchschnitt_Edit3},
+      {Durchschnitt_Label4, PunkteDurchschnitt_Edit4},
+  };
+  for (const auto& [label, field] : labelled) {
+    label->setBuddy(field);
+  }
 }
 
 void TForm1::BuildNoten_W() {
