@@ -3,8 +3,9 @@
 # paired, interleaved rounds and prints the medians of the time to the mapped window, the time to
 # the first complete paint and the resident memory, with Ferolim's ratios against each peer.
 #
-# Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose] [--session-bus]
-#   --session-bus  runs every program under its own D-Bus session bus, as on a desktop
+# Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose] [--no-session-bus]
+#   The programs run under a private D-Bus session bus, as on a desktop; --no-session-bus leaves
+#   it out (each program then looks for one and gives up on its own).
 # The build folder is build-bench, or FEROLIM_BUILD_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,21 +14,21 @@ runs=15
 warmup=2
 quiet_ms=250
 verbose=()
-session_bus=false
+session_bus=true
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --warmup) warmup="$2"; shift 2 ;;
     --quiet-ms) quiet_ms="$2"; shift 2 ;;
     --verbose) verbose=(--verbose); shift ;;
-    --session-bus) session_bus=true; shift ;;
-    *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    --no-session-bus) session_bus=false; shift ;;
+    *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 build="${FEROLIM_BUILD_DIR:-build-bench}"
 
 # What the benchmark needs beyond the program itself: the two peers, the probe's libraries and,
-# for --session-bus, dbus-daemon.
+# for the session bus, dbus-daemon.
 scripts/install-deps.sh run
 wanted=(galculator speedcrunch libxcb-damage0-dev pkg-config dbus-daemon)
 missing=()
@@ -54,6 +55,7 @@ probe="$PWD/$build/bench/startup/startup_probe"
 # ready (page cache, font caches, GTK's GL visual cache on the root window).
 scratch="$(mktemp -d)"
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
+mkdir "$scratch/home/.config"
 display_number=$((200 + RANDOM % 100))
 while [ -e "/tmp/.X11-unix/X$display_number" ]; do display_number=$((display_number + 1)); done
 Xvfb ":$display_number" -screen 0 1280x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
@@ -77,4 +79,4 @@ echo "Start-up benchmark: $runs rounds after $warmup warm-up rounds on display :
 "${environment[@]}" "${wrapper[@]}" "$probe" --runs "$runs" --warmup "$warmup" \
   --quiet-ms "$quiet_ms" "${verbose[@]}" \
   "ferolim=$ferolim" "galculator=galculator" "speedcrunch=speedcrunch" \
-  2> >(grep -v -e 'galculator.conf' -e '^QStandardPaths' >&2)
+  2> >(grep -v -e '^\[galculator\]' -e '^QStandardPaths' -e '^dbus-daemon' -e '^SpiRegistry' -e '^X connection to' >&2)

@@ -337,8 +337,16 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five;
+  in >> one >> five;
+  return one + " " + five;
+}
+
 int Run(const Options& options) {
   XServer x;
+  const std::string load_before = LoadAverage();
   const size_t n = options.programs.size();
   // samples[round][program]; a round counts only when every program in it succeeded, so that
   // every ratio compares starts made under the same conditions.
@@ -385,6 +393,8 @@ int Run(const Options& options) {
   std::printf("\nMedians of %zu paired rounds (warm-up %d, quiet interval %.0f ms)%s\n",
               rounds.size(), options.warmup, options.quiet_ms,
               failures ? " - some rounds failed and were left out" : "");
+  std::printf("Load average (1 and 5 min) before: %s, after: %s\n", load_before.c_str(),
+              LoadAverage().c_str());
   std::printf("%-14s %10s %10s %10s %10s\n", "program", "map ms", "paint ms", "RSS MiB", "PSS MiB");
   auto column = [&](size_t p, auto field) {
     std::vector<double> values;
