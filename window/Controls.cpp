@@ -52,6 +52,9 @@ LengthLimit::LengthLimit(int maxLength, QObject* parent)
     : QValidator(parent), maxLength_(maxLength) {}
 
 QValidator::State LengthLimit::validate(QString& input, int& position) const {
+  if (!binding_) {
+    return Acceptable;
+  }
   int overshoot = CharacterCount(input) - maxLength_;
   // What was just typed or pasted ends at the cursor: drop its tail, whole characters only.
   while (overshoot > 0 && position > 0) {
@@ -74,7 +77,8 @@ QValidator::State LengthLimit::validate(QString& input, int& position) const {
 
 EntryField::EntryField(QWidget* parent, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
   if (maxLength > 0) {
-    setValidator(new LengthLimit(maxLength, this));
+    limit_ = new LengthLimit(maxLength, this);
+    setValidator(limit_);
   }
   setAcceptDrops(false);
   SetTabStop(this, true);
@@ -85,6 +89,27 @@ EntryField::EntryField(QWidget* parent, int maxLength) : QLineEdit(parent), maxL
       emit Changed(text);
     }
   });
+}
+
+// The user's input reaches an edit field through these events: keys (typing, Ctrl+V and
+// Shift+Insert), input methods, the middle button (X11 selection paste) and the context menu.
+bool EntryField::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+      break;
+    default:
+      return QLineEdit::event(event);
+  }
+  if (limit_ == nullptr) {
+    return QLineEdit::event(event);
+  }
+  limit_->SetBinding(true);
+  const bool handled = QLineEdit::event(event);
+  limit_->SetBinding(false);
+  return handled;
 }
 
 // A character typed over a selection of the same text is still a change the user made (a mark

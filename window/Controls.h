@@ -29,18 +29,21 @@ void SetFocus(QWidget* control);
 // Number of characters as the user sees them (a character outside the basic plane is one).
 int CharacterCount(const QString& text);
 
-// Bounds what the user types or pastes into an edit field. A QValidator never sees what the
-// program writes with setText, so the program's own texts are never cut. A paste that does not
-// fit is cut to fit by dropping the overshoot just before the cursor.
+// Bounds what the user types or pastes into an edit field, and only that: Qt runs a validator
+// on every change, the program's own setText included, so the limit binds only while the field
+// handles the user's input. A paste that does not fit is cut to fit by dropping the overshoot
+// just before the cursor, as a native edit control does.
 class LengthLimit : public QValidator {
   Q_OBJECT
  public:
   LengthLimit(int maxLength, QObject* parent);
   State validate(QString& input, int& position) const override;
   int MaxLength() const { return maxLength_; }
+  void SetBinding(bool binding) { binding_ = binding; }
 
  private:
   int maxLength_;
+  bool binding_ = false;
 };
 
 // A mark or weight entry field. maxLength 0 means no limit.
@@ -49,6 +52,7 @@ class EntryField : public QLineEdit {
  public:
   EntryField(QWidget* parent, int maxLength);
   int MaxLength() const { return maxLength_; }
+  bool event(QEvent* event) override;
 
  signals:
   // After every change of the text, typed, pasted, deleted or written by the program; never
@@ -60,6 +64,7 @@ class EntryField : public QLineEdit {
 
  private:
   int maxLength_;
+  LengthLimit* limit_ = nullptr;
   QString lastText_;
 };
 

@@ -225,6 +225,15 @@ class StartupTest : public QObject {
                  // no limit on L16
                  click("L16_Edit1"), expect("paste \"45\"", [](Window& w) { w.paste("45"); }),
                  expectText("L16_Edit1", "45"), expectFocus("L16_Edit1")});
+    // What the window itself writes into an edit field is never cut, and the limit still binds
+    // the user afterwards.
+    auto* limited = qobject_cast<QLineEdit*>(w.widget("L3_Edit1"));
+    QVERIFY(limited != nullptr);
+    limited->setText(QStringLiteral("123"));
+    QCOMPARE(limited->text(), QStringLiteral("123"));
+    limited->setText(QString());
+    runSteps(w, {click("L3_Edit1"), expect("paste \"67\"", [](Window& w) { w.paste("67"); }),
+                 expectText("L3_Edit1", "6")});
     // Result texts are longer than the result fields' MaxLength of 5 and 6, and are shown whole.
     runSteps(w, {click("Noten_D"), type("32"), click("Rechne_Button3"),
                  expectText("NotenDurchschnitt_Edit3", local("  2,500")), click("Punkte_D"),
