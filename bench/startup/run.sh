@@ -3,9 +3,12 @@
 # paired, interleaved rounds and prints the medians of the time to the mapped window, the time to
 # the first complete paint and the resident memory, with Ferolim's ratios against each peer.
 #
-# Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose] [--no-session-bus]
-#   The programs run under a private D-Bus session bus, as on a desktop; --no-session-bus leaves
-#   it out (each program then looks for one and gives up on its own).
+# Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose]
+#                             [--no-session-bus] [--desktop NAME]
+#   The programs run as on a GNOME desktop: under a private D-Bus session bus and with
+#   XDG_CURRENT_DESKTOP=GNOME, which makes Qt programs look for the GTK theme plugin.
+#   --no-session-bus leaves the bus out (each program then looks for one and gives up on its
+#   own); --desktop NAME names another desktop, --desktop '' none.
 # The build folder is build-bench, or FEROLIM_BUILD_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,6 +18,7 @@ warmup=2
 quiet_ms=250
 verbose=()
 session_bus=true
+desktop=GNOME
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -22,15 +26,17 @@ while [ $# -gt 0 ]; do
     --quiet-ms) quiet_ms="$2"; shift 2 ;;
     --verbose) verbose=(--verbose); shift ;;
     --no-session-bus) session_bus=false; shift ;;
-    *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    --desktop) desktop="$2"; shift 2 ;;
+    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 build="${FEROLIM_BUILD_DIR:-build-bench}"
 
 # What the benchmark needs beyond the program itself: the two peers, the probe's libraries and,
-# for the session bus, dbus-daemon.
+# for the session bus, dbus-daemon, and the GTK theme plugin that Debian installs with Qt 6 (a
+# recommendation of libqt6gui6), as a desktop has it.
 scripts/install-deps.sh run
-wanted=(galculator speedcrunch libxcb-damage0-dev pkg-config dbus-daemon)
+wanted=(galculator speedcrunch libxcb-damage0-dev pkg-config dbus-daemon qt6-gtk-platformtheme)
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -69,13 +75,16 @@ done
 if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then lang=de_DE.UTF-8; else lang=C.UTF-8; fi
 environment=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/runtime"
   "DISPLAY=:$display_number" "LANG=$lang")
+if [ -n "$desktop" ]; then
+  environment+=("XDG_CURRENT_DESKTOP=$desktop")
+fi
 wrapper=()
 if $session_bus; then
   wrapper=(dbus-run-session --)
 fi
 
 echo "Start-up benchmark: $runs rounds after $warmup warm-up rounds on display :$display_number" \
-  "(LANG=$lang, session bus: $session_bus)"
+  "(LANG=$lang, session bus: $session_bus, desktop: ${desktop:-none})"
 "${environment[@]}" "${wrapper[@]}" "$probe" --runs "$runs" --warmup "$warmup" \
   --quiet-ms "$quiet_ms" "${verbose[@]}" \
   "ferolim=$ferolim" "galculator=galculator" "speedcrunch=speedcrunch" \
