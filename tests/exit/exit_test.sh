@@ -19,15 +19,18 @@ failures=0
 
 # A virtual X server of our own for the tests that need a real window system.
 start_xvfb() {
-  display=":$((200 + RANDOM % 200))"
-  Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts clients.
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null' EXIT
-  export DISPLAY="$display"
-  for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return
+  trap 'kill "$xvfb" 2>/dev/null; rm -f "$messages"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$number_file" ] && break
     sleep 0.1
   done
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
 }
 
 wait_for_window() {  # <pid> <timeout seconds>: prints the id of the program's shown window
@@ -44,19 +47,31 @@ calculate_on_noten_w() {  # <window id>
   sleep "${2:-0.3}"
 }
 
+# Everything the program writes to stderr; it must stay silent but for Qt's note on a missing
+# runtime directory (no login session in CI).
+messages=$(mktemp)
+trap 'rm -f "$messages"' EXIT
+
 expect_zero() {  # <what> <status>
+  local unexpected
+  unexpected=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '.*'$" "$messages")
   if [ "$2" -ne 0 ]; then
     echo "FAIL: $1: exit status $2, expected 0"
+    failures=$((failures + 1))
+  elif [ -n "$unexpected" ]; then
+    echo "FAIL: $1: the program wrote to stderr"
     failures=$((failures + 1))
   else
     echo "ok: $1"
   fi
+  [ -z "$unexpected" ] || echo "$unexpected"
+  : >"$messages"
 }
 
 case "$mode" in
   sigterm)
     for delay in "$@"; do
-      QT_QPA_PLATFORM=offscreen "$program" &
+      QT_QPA_PLATFORM=offscreen "$program" 2>"$messages" &
       pid=$!
       sleep "$delay"
       kill -TERM "$pid"
@@ -68,7 +83,7 @@ case "$mode" in
     closer=$1
     start_xvfb
     for scenario in at-once after-typing; do
-      QT_QPA_PLATFORM=xcb "$program" &
+      QT_QPA_PLATFORM=xcb "$program" 2>"$messages" &
       pid=$!
       if ! window=$(wait_for_window "$pid" 20); then
         echo "FAIL: $scenario: the window never appeared"
