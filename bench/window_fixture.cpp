@@ -9,18 +9,26 @@
 
 namespace ferolim::bench {
 
+namespace {
+std::unique_ptr<TForm1> form;
+}
+
 TForm1& ActiveForm() {
-  static std::unique_ptr<TForm1> form = [] {
-    auto created = std::make_unique<TForm1>();
-    Form1 = created.get();
-    created->show();
-    created->activateWindow();
-    if (!QTest::qWaitForWindowActive(created.get())) {
+  if (!form) {
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) {
       throw std::runtime_error("the main window did not become active");
     }
-    return created;
-  }();
+  }
   return *form;
+}
+
+void CloseForm() {
+  Form1 = nullptr;
+  form.reset();
 }
 
 void ShowPage(TForm1& form, QWidget* page) {

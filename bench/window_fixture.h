@@ -14,6 +14,9 @@ namespace ferolim::bench {
 
 TForm1& ActiveForm();
 
+// Deletes the window while the application object still exists.
+void CloseForm();
+
 // Brings the page to the front; the focus moves only on the page in front.
 void ShowPage(TForm1& form, QWidget* page);
 
