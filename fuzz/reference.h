@@ -5,6 +5,7 @@
 // rounding the decimal digit string by hand. They favour obviousness over speed so that a
 // disagreement with the core points at the core.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
