@@ -4,7 +4,8 @@
 # program's own leaked (a leak turns the status non-zero).
 #
 # Usage: exit_test.sh sigterm <ferolim> <delay seconds>...
-#          SIGTERM after each delay (headless); the window makes it an orderly quit.
+#          under Xvfb: SIGTERM each delay after the window appeared; the program makes it an
+#          orderly quit.
 #        exit_test.sh close <ferolim> <ferolim_close_window>
 #          under Xvfb: waits for the window, types into it, then closes it like its close box.
 #        exit_test.sh valgrind <ferolim> <ferolim_close_window> <valgrind suppressions>
@@ -70,13 +71,20 @@ expect_zero() {  # <what> <status>
 
 case "$mode" in
   sigterm)
+    start_xvfb
     for delay in "$@"; do
-      QT_QPA_PLATFORM=offscreen "$program" 2>"$messages" &
+      QT_QPA_PLATFORM=xcb "$program" 2>"$messages" &
       pid=$!
+      if ! wait_for_window "$pid" 20 >/dev/null; then
+        echo "FAIL: the window never appeared"
+        kill -KILL "$pid" 2>/dev/null
+        failures=$((failures + 1))
+        continue
+      fi
       sleep "$delay"
       kill -TERM "$pid"
       wait "$pid"
-      expect_zero "SIGTERM after ${delay}s" $?
+      expect_zero "SIGTERM ${delay}s after the window appeared" $?
     done
     ;;
   close)
