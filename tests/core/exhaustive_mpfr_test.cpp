@@ -183,6 +183,7 @@ TEST(ExhaustiveAgainstMpfr, WeightedGrades) {
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(classes, 8'000'000);  // distinct inputs; 25 million by totals and counts
   EXPECT_GT(ties, 0);
+  mpfr_clear(sum);
 }
 
 TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
