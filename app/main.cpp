@@ -22,17 +22,12 @@ void OnSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
 }
 
-void QuitOnSignals(QApplication& application) {
+// Catches the signals from the very start, before the application object exists; a signal that
+// comes early waits in the socket and ends the event loop as soon as it runs.
+bool CatchQuitSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
-    return;
+    return false;
   }
-  auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
-    notifier->setEnabled(false);
-    char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
-    QApplication::quit();
-  });
   struct sigaction action = {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -40,16 +35,30 @@ void QuitOnSignals(QApplication& application) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
+  return true;
+}
+
+void QuitOnCaughtSignals(QApplication& application) {
+  auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
+    notifier->setEnabled(false);
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
+    QApplication::quit();
+  });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool signalsCaught = CatchQuitSignals();
   QApplication application(argc, argv);
   application.setWindowIcon(QIcon(QStringLiteral(":/icons/ferolim.xpm")));
   // Group box captions sit on the frame line, as the layout was designed for.
   QApplication::setStyle(QStringLiteral("Windows"));
-  QuitOnSignals(application);
+  if (signalsCaught) {
+    QuitOnCaughtSignals(application);
+  }
   TForm1 window;
   Form1 = &window;
   window.show();
