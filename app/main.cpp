@@ -5,14 +5,17 @@
 #include <QIcon>
 #include <QSocketNotifier>
 
+#ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <unistd.h>
 #include <csignal>
+#endif
 
 #include "window/TForm1.h"
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // A signal handler may only do async-signal-safe work: it writes one byte into a socket pair,
 // and the event loop, woken by the other end, quits.
 int signalSockets[2] = {-1, -1};
@@ -47,6 +50,13 @@ void QuitOnCaughtSignals(QApplication& application) {
     QApplication::quit();
   });
 }
+#else
+// Elsewhere the window's close box is the only way to end the program.
+bool CatchQuitSignals() {
+  return false;
+}
+void QuitOnCaughtSignals(QApplication&) {}
+#endif
 
 }  // namespace
 

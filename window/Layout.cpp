@@ -1,6 +1,8 @@
 // The fixed layout of the five pages. Places, sizes and font heights are written as designed for
 // 120 pixels per inch and scaled by 0.8 to Qt's 96-dpi pixels; Qt scales on to the screen.
 
+#include <algorithm>
+
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,12 +58,12 @@ void Place(QWidget* control, const QString& name, int left, int top, int width, 
 }
 
 // Captions are never clipped: a label or radio button whose caption needs a little more room
-// than the scaled design width (fonts differ slightly between platforms) grows to the right.
-void WidenToCaption(QWidget* control) {
-  const int needed = control->sizeHint().width();
-  if (control->width() < needed) {
-    control->resize(needed, control->height());
-  }
+// than the scaled design size (fonts differ slightly between platforms) grows to the right and
+// downwards, so that neither the last letter nor a descender ("g") is cut off.
+void GrowToCaption(QWidget* control) {
+  const QSize needed = control->sizeHint();
+  control->resize(std::max(control->width(), needed.width()),
+                  std::max(control->height(), needed.height()));
 }
 
 QGroupBox* Box(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -79,7 +81,7 @@ QLabel* Label(QWidget* parent, const QString& name, int left, int top, int width
   auto* label = new QLabel(caption, parent);
   Place(label, name, left, top, width, height, kArial17, -1);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  WidenToCaption(label);
+  GrowToCaption(label);
   return label;
 }
 
@@ -88,7 +90,7 @@ RadioButton* Radio(QWidget* parent, const QString& name, int left, int top, int 
   auto* radio = new RadioButton(caption, parent);
   Place(radio, name, left, top, width, height, kArial17, tab);
   radio->setAccessibleName(caption);
-  WidenToCaption(radio);
+  GrowToCaption(radio);
   return radio;
 }
 
