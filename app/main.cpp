@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
@@ -12,6 +13,12 @@
 #endif
 
 #include "window/TForm1.h"
+
+namespace icon {
+// The window icon, built in as XPM source: QPixmap reads it as it is, where reading a file
+// would have QImageReader load every image-format plugin before its own XPM reader.
+#include "ferolim.xpm"
+}  // namespace icon
 
 namespace {
 
@@ -62,8 +69,13 @@ void QuitOnCaughtSignals(QApplication&) {}
 
 int main(int argc, char** argv) {
   const bool signalsCaught = CatchQuitSignals();
+  // The window draws every control in one fixed style with the fonts of its layout, so the
+  // desktop's theme buys it nothing; on GNOME, Qt would load its GTK theme plugin and all of GTK
+  // with it (13 MB and some 50 ms more at start). A theme named in QT_QPA_PLATFORMTHEME is
+  // still loaded.
+  QGuiApplication::setDesktopSettingsAware(false);
   QApplication application(argc, argv);
-  application.setWindowIcon(QIcon(QStringLiteral(":/icons/ferolim.xpm")));
+  application.setWindowIcon(QIcon(QPixmap(icon::ferolim)));
   // Group box captions sit on the frame line, as the layout was designed for.
   QApplication::setStyle(QStringLiteral("Windows"));
   if (signalsCaught) {
