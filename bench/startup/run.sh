@@ -33,9 +33,9 @@ done
 build="${FEROLIM_BUILD_DIR:-build-bench}"
 
 # What the benchmark needs beyond the program itself: the two peers, the probe's libraries,
-# Google Benchmark (the build's bench/ folder needs it) and,
-# for the session bus, dbus-daemon, and the GTK theme plugin that Debian installs with Qt 6 (a
-# recommendation of libqt6gui6), as a desktop has it.
+# Google Benchmark (the build's bench/ folder needs it), dbus-daemon for the session bus, and
+# the GTK theme plugin that Debian installs with Qt 6 (a recommendation of libqt6gui6), as a
+# desktop has it.
 scripts/install-deps.sh run
 wanted=(galculator speedcrunch libxcb-damage0-dev pkg-config dbus-daemon qt6-gtk-platformtheme
   libbenchmark-dev)
