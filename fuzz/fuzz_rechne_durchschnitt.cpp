@@ -45,28 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string detail =
       describe(points ? "Rechne_Punkte_D" : "Rechne_Noten_D", texts, separator);
 
-  bool error = false;
-  int sum = 0;
-  int count = 0;
-  for (const auto& text : texts) {
-    if (text.empty())
-      continue;
-    const std::optional<int> mark =
-        points ? ferolim::fuzz::referencePoints(text) : ferolim::fuzz::referenceGrade(text);
-    if (mark)
-      sum += *mark;
-    else
-      error = true;
-    ++count;
-  }
-  error |= count == 0;
+  const ferolim::fuzz::MarkSum marks =
+      points ? ferolim::fuzz::sumMarks(texts, ferolim::fuzz::referencePoints)
+             : ferolim::fuzz::sumMarks(texts, ferolim::fuzz::referenceGrade);
+  const bool error = marks.invalid || marks.count == 0;
 
   FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
     FEROLIM_CHECK(out.text == ferolim::FehlerText, detail + ": error text");
     return 0;
   }
-  const double average = static_cast<double>(sum) / count;
+  const double average = static_cast<double>(marks.total) / marks.count;
   FEROLIM_CHECK(out.text == "  " + ferolim::DurchschnittText(average, points ? 5 : 4, separator),
                 detail + ": average text \"" + out.text + "\"");
   return 0;

@@ -105,19 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         error = true;  // empty or not a grade
     }
   }
-  unsigned gradeTotal = 0;
-  unsigned gradeCount = 0;
-  for (const auto& text : in.sonstigeNoten) {
-    if (text.empty())
-      continue;
-    const auto grade = ferolim::fuzz::referenceGrade(text);
-    if (grade)
-      gradeTotal += *grade;
-    else
-      error = true;
-    ++gradeCount;
-  }
-  error |= gradeCount == 0;
+  const ferolim::fuzz::MarkSum grades =
+      ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
+  error |= grades.invalid || grades.count == 0;
 
   FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
@@ -126,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const double gradeAverage = static_cast<double>(gradeTotal) / gradeCount;
+  const double gradeAverage = static_cast<double>(grades.total) / grades.count;
   const std::string gradeText = " " + ferolim::DurchschnittText(gradeAverage, 4, separator);
   FEROLIM_CHECK(out.lDurchschnitt == gradeText, detail + ": other grades' average");
   if (n == 0) {

@@ -75,19 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const double rest = 1.0 - weight;
   error |= rest < 0.0;
-  unsigned total = 0;
-  unsigned count = 0;
-  for (const auto& text : in.sonstigePunkte) {
-    if (text.empty())
-      continue;
-    const auto points = ferolim::fuzz::referencePoints(text);
-    if (points)
-      total += *points;
-    else
-      error = true;
-    ++count;
-  }
-  error |= count == 0;
+  const ferolim::fuzz::MarkSum marks =
+      ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
+  error |= marks.invalid || marks.count == 0;
 
   FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
@@ -97,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const double average = static_cast<double>(total) / count;
+  const double average = static_cast<double>(marks.total) / marks.count;
   FEROLIM_CHECK(out.pDurchschnitt == " " + ferolim::DurchschnittText(average, 5, separator),
                 detail + ": average of the other marks");
   const double weighted = static_cast<double>(static_cast<long double>(*exam) * weight +

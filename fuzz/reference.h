@@ -57,6 +57,30 @@ inline std::optional<int> referencePoints(std::string_view text) {
   return std::nullopt;
 }
 
+// The total and the number of the non-empty texts of a row of mark fields, as a calculation
+// sums them, and whether any of those texts is not a mark.
+struct MarkSum {
+  int total = 0;
+  int count = 0;
+  bool invalid = false;
+};
+
+template <typename Texts, typename Reader>
+MarkSum sumMarks(const Texts& texts, Reader reader) {
+  MarkSum sum;
+  for (const auto& text : texts) {
+    if (text.empty())
+      continue;
+    const std::optional<int> mark = reader(text);
+    if (mark)
+      sum.total += *mark;
+    else
+      sum.invalid = true;
+    ++sum.count;
+  }
+  return sum;
+}
+
 // Decimal separators the fuzz targets try: the German comma, the full stop, and a separator of
 // more than one UTF-8 byte (ARABIC DECIMAL SEPARATOR) to catch byte/character mix-ups.
 inline constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};
