@@ -1,7 +1,6 @@
 // Pages Noten_D and Punkte_D: plain averages of up to forty marks.
 
 #include "core/calculations.h"
-#include "core/result_texts.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
 
@@ -19,8 +18,7 @@ std::array<std::string, 40> TextsOf(const std::array<EntryField*, 40>& fields) {
 
 void Zeige(DisplayField* field, const DurchschnittErgebnis& ergebnis) {
   if (ergebnis.fehler) {
-    field->SetColor(Qt::red);
-    field->setText(QString::fromUtf8(FehlerText.data(), FehlerText.size()));
+    FehlerAnzeige(field);
   } else {
     field->setText(QString::fromStdString(ergebnis.text));
   }

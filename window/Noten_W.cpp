@@ -1,7 +1,6 @@
 // Page Noten_W: weighted grade.
 
 #include "core/calculations.h"
-#include "core/result_texts.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
 
@@ -48,8 +47,7 @@ void TForm1::Rechne_Noten_W() {
 
   const NotenWErgebnis ergebnis = ferolim::Rechne_Noten_W(eingabe, DecimalSeparator());
   if (ergebnis.fehler) {
-    NotenDurchschnitt_Edit1->SetColor(Qt::red);
-    NotenDurchschnitt_Edit1->setText(QString::fromUtf8(FehlerText.data(), FehlerText.size()));
+    FehlerAnzeige(NotenDurchschnitt_Edit1);
     return;
   }
   WriteIfGiven(KDurchschnitt_Edit1, ergebnis.kDurchschnitt);

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the page's Qt texts and the core's UTF-8 texts.
+// Conversions between the page's Qt texts and the core's UTF-8 texts, and the error display.
 
 #include <QLineEdit>
 #include <QLocale>
@@ -7,6 +7,9 @@
 
 #include <optional>
 #include <string>
+
+#include "core/result_texts.h"
+#include "window/Controls.h"
 
 namespace ferolim {
 
@@ -23,6 +26,13 @@ inline void WriteIfGiven(QLineEdit* field, const std::optional<std::string>& tex
   if (text) {
     field->setText(QString::fromStdString(*text));
   }
+}
+
+// The error display in a page's main result field: red first, then the error text. The other
+// result fields keep what they show.
+inline void FehlerAnzeige(DisplayField* field) {
+  field->SetColor(Qt::red);
+  field->setText(QString::fromUtf8(FehlerText.data(), FehlerText.size()));
 }
 
 }  // namespace ferolim

@@ -1,7 +1,6 @@
 // Page Punkte_W: weighted points.
 
 #include "core/calculations.h"
-#include "core/result_texts.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
 
@@ -36,8 +35,7 @@ void TForm1::Rechne_Punkte_W() {
 
   const PunkteWErgebnis ergebnis = ferolim::Rechne_Punkte_W(eingabe, DecimalSeparator());
   if (ergebnis.fehler) {
-    PunkteDurchschnitt_Edit2->SetColor(Qt::red);
-    PunkteDurchschnitt_Edit2->setText(QString::fromUtf8(FehlerText.data(), FehlerText.size()));
+    FehlerAnzeige(PunkteDurchschnitt_Edit2);
     return;
   }
   WriteIfGiven(PDurchschnitt_Edit2, ergebnis.pDurchschnitt);
