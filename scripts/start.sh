@@ -15,6 +15,8 @@ fi
 
 shot="$PWD/out/ferolim.png"
 mkdir -p out
+# Without a login session there is no runtime folder; give Qt a private one.
+[ -n "${XDG_RUNTIME_DIR:-}" ] || export XDG_RUNTIME_DIR="$(mktemp -d)"
 echo "No display found: starting Ferolim under Xvfb and taking a screenshot."
 display=":$((100 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
