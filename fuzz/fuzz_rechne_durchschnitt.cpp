@@ -22,10 +22,7 @@ using ferolim::fuzz::MarkKind;
 std::string describe(const char* name, const std::array<std::string, 40>& texts,
                      std::string_view separator) {
   std::string text = std::string(name) + " with separator \"" + std::string(separator) + "\":";
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    if (!texts[i].empty())
-      text += " " + std::to_string(i + 1) + "=\"" + texts[i] + "\"";
-  return text;
+  return text + ferolim::fuzz::describeFilled(texts, "");
 }
 
 }  // namespace

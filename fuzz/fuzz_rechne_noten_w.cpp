@@ -57,9 +57,7 @@ std::string describe(const ferolim::NotenWEingabe& in, std::string_view separato
   for (const auto& t : in.klassenarbeiten)
     text += " \"" + t + "\"";
   text += ", other grades";
-  for (std::size_t i = 0; i < in.sonstigeNoten.size(); ++i)
-    if (!in.sonstigeNoten[i].empty())
-      text += " L" + std::to_string(i + 1) + "=\"" + in.sonstigeNoten[i] + "\"";
+  text += ferolim::fuzz::describeFilled(in.sonstigeNoten, "L");
   return text;
 }
 

@@ -33,9 +33,7 @@ std::string describe(const ferolim::PunkteWEingabe& in, std::string_view separat
                      std::to_string(static_cast<int>(in.wichtung)) + ", weight text \"" +
                      in.wichtungText + "\", separator \"" + std::string(separator) +
                      "\", other marks";
-  for (std::size_t i = 0; i < in.sonstigePunkte.size(); ++i)
-    if (!in.sonstigePunkte[i].empty())
-      text += " P" + std::to_string(i + 1) + "=\"" + in.sonstigePunkte[i] + "\"";
+  text += ferolim::fuzz::describeFilled(in.sonstigePunkte, "P");
   return text;
 }
 

@@ -81,6 +81,16 @@ MarkSum sumMarks(const Texts& texts, Reader reader) {
   return sum;
 }
 
+// The filled fields of a row for a failure report: " L3=\"7\"" for a 7 in the third field.
+template <typename Texts>
+std::string describeFilled(const Texts& texts, std::string_view prefix) {
+  std::string text;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].empty())
+      text += " " + std::string(prefix) + std::to_string(i + 1) + "=\"" + texts[i] + "\"";
+  return text;
+}
+
 // Decimal separators the fuzz targets try: the German comma, the full stop, and a separator of
 // more than one UTF-8 byte (ARABIC DECIMAL SEPARATOR) to catch byte/character mix-ups.
 inline constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};
