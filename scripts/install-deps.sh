@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that a task needs, but only those that are missing.
-# Usage: scripts/install-deps.sh run|test
+# Installs the Debian/Ubuntu packages that a task needs, but only those that are missing; it
+# never removes or upgrades anything. apt-get waits up to ten minutes for a package lock that
+# another apt-get or an update service holds. As root it calls apt-get directly, otherwise
+# through sudo; a user without sudo is told which packages to install and the script stops.
+# Usage: scripts/install-deps.sh run|test|ci
+#   run:  build and start the program (scripts/start.sh)
+#   test: build and run the test suite (scripts/test.sh)
+#   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
 set -euo pipefail
 
-run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth imagemagick)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  clang libclang-rt-14-dev valgrind locales-all xdotool dpkg-dev desktop-file-utils x11-utils
-  libx11-dev)
+run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
+  xvfb xauth xdotool imagemagick)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev valgrind locales-all dbus-daemon
+  x11-utils libx11-dev)
+ci_packages=("${test_packages[@]}" libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  ci) wanted=("${ci_packages[@]}") ;;
+  *)
+    echo "usage: $0 run|test|ci" >&2
+    exit 2
+    ;;
 esac
 
 missing=()
@@ -21,9 +33,45 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Ferolim needs these packages, which are not installed: ${missing[*]}" >&2
+    echo "There is no sudo here. Install them as root, then run this command again:" >&2
+    echo "    apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
 echo "Installing missing packages with apt-get: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+
+# apt-get update does not wait for the lock of the package lists as install waits for dpkg's:
+# try again every 5 seconds, for ten minutes at most.
+update_lists() {
+  local log waited=0
+  log=$(mktemp)
+  while ! "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq 2>"$log"; do
+    if ! grep -q 'Could not get lock' "$log" || [ "$waited" -ge 600 ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    [ "$waited" -gt 0 ] || echo "Waiting for another apt-get to release the package lists..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+  cat "$log" >&2
+  rm -f "$log"
+}
+
+if ! update_lists ||
+  ! "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}"; then
+  echo "Installing the packages failed. As root, or with sudo, run:" >&2
+  echo "    apt-get install ${missing[*]}" >&2
+  echo "then run this command again." >&2
+  exit 1
+fi
