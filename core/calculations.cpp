@@ -17,6 +17,39 @@ std::string mitPrefix(std::string_view prefix, const std::string& text) {
   return result;
 }
 
+// A field name of the layout: role, running number, "_Edit" and the page number ("L12_Edit1").
+std::string feldName(std::string_view rolle, std::size_t nummer, char seite) {
+  std::string name(rolle);
+  name += std::to_string(nummer);
+  name += "_Edit";
+  name += seite;
+  return name;
+}
+
+// The error flag of one run, with the reason for every refused field.
+class Fehler {
+ public:
+  explicit Fehler(Seite seite) : seite_(seite) {}
+
+  void melde(std::string feld, std::string_view text, FehlerRegel regel) {
+    liste_.push_back({std::move(feld), std::string(text), regel, seite_});
+  }
+  bool gesetzt() const { return !liste_.empty(); }
+  std::vector<Fehlerstelle> liste() && { return std::move(liste_); }
+
+ private:
+  Seite seite_;
+  std::vector<Fehlerstelle> liste_;
+};
+
+// One mark text through its reader: false when the text is refused (the empty text is not).
+template <typename Leser>
+bool liesMarke(Leser leser, const std::string& text, std::int32_t& wert) {
+  bool abgelehnt = false;
+  leser(text, wert, abgelehnt);
+  return !abgelehnt;
+}
+
 // The fixed weight of a class-test radio choice; nothing for "andere Wichtung" (and for a value
 // that names no choice).
 std::optional<double> festeWichtung(KlassenarbeitWichtung wichtung) {
@@ -49,48 +82,74 @@ std::optional<double> festeWichtung(KlausurWichtung wichtung) {
   return std::nullopt;
 }
 
+// The chosen weight, or nothing after an error has been noted. A weight below 0 % is refused
+// (-0 is 0); so is one of 100 % or more on the grade page, and one above 100 % on the points page,
+// where an exam that counts alone is allowed.
 template <typename Wichtung>
-double gewaehlteWichtung(Wichtung wichtung, const std::string& wichtungText, bool& Fehler,
-                         std::string_view decimalSeparator) {
+std::optional<double> gewaehlteWichtung(Wichtung wichtung, const std::string& wichtungText,
+                                        std::string_view feld, bool hundertErlaubt, Fehler& fehler,
+                                        std::string_view decimalSeparator) {
   if (const auto fest = festeWichtung(wichtung)) {
     return *fest;
   }
   if (wichtung != Wichtung::Andere) {
-    Fehler = true;  // a value outside the enumeration: no radio button is checked
-    return 0.0;
+    fehler.melde({}, {}, FehlerRegel::KeineAuswahl);
+    return std::nullopt;
   }
   double w = 0.0;
-  WichtungAusText(wichtungText, w, Fehler, decimalSeparator);
+  bool keineZahl = false;
+  WichtungAusText(wichtungText, w, keineZahl, decimalSeparator);
+  if (keineZahl) {
+    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungKeineZahl);
+    return std::nullopt;
+  }
+  if (w < 0.0) {
+    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungNegativ);
+    return std::nullopt;
+  }
+  if (hundertErlaubt ? w > 1.0 : w >= 1.0) {
+    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungZuGross);
+    return std::nullopt;
+  }
   return w;
 }
 
 // The plain average of both average pages: every non-empty text counts once.
 template <typename Leser>
 DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Leser leser,
-                                  int precision, std::string_view decimalSeparator) {
-  bool Fehler = false;
+                                  FehlerRegel regel, Seite seite, char seitenNummer,
+                                  std::string_view rolle, int precision,
+                                  std::string_view decimalSeparator) {
+  Fehler fehler(seite);
   std::int32_t summe = 0;
   std::int32_t anzahl = 0;
-  for (const std::string& text : texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
     std::int32_t wert = 0;
-    leser(text, wert, Fehler);
-    if (!text.empty()) {
+    if (!liesMarke(leser, texte[i], wert)) {
+      fehler.melde(feldName(rolle, i + 1, seitenNummer), texte[i], regel);
+    } else if (!texte[i].empty()) {
       summe += wert;
       ++anzahl;
     }
   }
-  if (Fehler || anzahl == 0) {
-    return {true, std::string(FehlerText)};
+  if (anzahl == 0 && !fehler.gesetzt()) {
+    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+  }
+  DurchschnittErgebnis ergebnis;
+  if (fehler.gesetzt()) {
+    ergebnis.fehler = std::move(fehler).liste();
+    return ergebnis;
   }
   const double durchschnitt = static_cast<double>(summe) / anzahl;
-  return {false, mitPrefix("  ", DurchschnittText(durchschnitt, precision, decimalSeparator))};
+  ergebnis.text = mitPrefix("  ", DurchschnittText(durchschnitt, precision, decimalSeparator));
+  return ergebnis;
 }
 
 }  // namespace
 
 NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view decimalSeparator) {
   NotenWErgebnis ergebnis;
-  bool Fehler = false;
+  Fehler fehler(Seite::Noten_W);
   unsigned kSumme = 0, kAnzahl = 0;
   unsigned lSumme = 0, lAnzahl = 0;
   double w = 0.0;
@@ -98,42 +157,50 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
 
   const int n = eingabe.anzahlKlassenarbeiten;
   if (n < 0 || n > 4) {
-    Fehler = true;  // no radio button for the number of class tests is checked
+    fehler.melde({}, {}, FehlerRegel::KeineAuswahl);  // no radio button for the count is checked
   } else if (n >= 1) {
-    w = gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, Fehler, decimalSeparator);
-    restWichtung = 1.0 - w;
-    if (!(restWichtung > 0.0)) {
-      Fehler = true;  // a class-test weight of 100 % or more
+    if (const auto gewaehlt =
+            gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, "KA_andereW_Edit1", false,
+                              fehler, decimalSeparator)) {
+      w = *gewaehlt;
+      restWichtung = RestWichtung(w);
     }
-    bool leerFeld = false;
-    unsigned summe = 0;
-    for (int i = 0; i < n; ++i) {
-      const std::string& text = eingabe.klassenarbeiten[static_cast<std::size_t>(i)];
+    // Every shown class-test field must hold a grade.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+      const std::string& text = eingabe.klassenarbeiten[i];
       std::int32_t note = 0;
-      NoteAusText(text, note, Fehler);
-      leerFeld = leerFeld || text.empty();
-      summe += static_cast<unsigned>(note);
-    }
-    if (leerFeld) {
-      Fehler = true;  // every shown class-test field must hold a grade
-    } else {
-      kSumme = summe;
-      kAnzahl = static_cast<unsigned>(n);
+      if (text.empty()) {
+        fehler.melde(feldName("KA", i + 1, '1'), text, FehlerRegel::LeereKlassenarbeit);
+      } else if (!liesMarke(NoteAusText, text, note)) {
+        fehler.melde(feldName("KA", i + 1, '1'), text, FehlerRegel::KeineNote);
+      } else {
+        kSumme += static_cast<unsigned>(note);
+        ++kAnzahl;
+      }
     }
   }
 
-  for (const std::string& text : eingabe.sonstigeNoten) {
+  for (std::size_t i = 0; i < eingabe.sonstigeNoten.size(); ++i) {
+    const std::string& text = eingabe.sonstigeNoten[i];
     std::int32_t note = 0;
-    NoteAusText(text, note, Fehler);
-    if (!text.empty()) {
+    if (!liesMarke(NoteAusText, text, note)) {
+      fehler.melde(feldName("L", i + 1, '1'), text, FehlerRegel::KeineNote);
+    } else if (!text.empty()) {
       lSumme += static_cast<unsigned>(note);
       ++lAnzahl;
     }
   }
+  // A refused text is a grade the user meant to give, so "no grade at all" needs every field empty.
+  bool alleLeer = true;
+  for (const std::string& text : eingabe.sonstigeNoten) {
+    alleLeer = alleLeer && text.empty();
+  }
+  if (alleLeer) {
+    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+  }
 
-  if (Fehler || lAnzahl == 0) {
-    ergebnis.fehler = true;
-    ergebnis.notenDurchschnitt = std::string(FehlerText);
+  if (fehler.gesetzt()) {
+    ergebnis.fehler = std::move(fehler).liste();
     return ergebnis;
   }
 
@@ -156,35 +223,45 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
 
 PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view decimalSeparator) {
   PunkteWErgebnis ergebnis;
-  bool Fehler = false;
+  Fehler fehler(Seite::Punkte_W);
+
+  double w = 0.0;
+  double restWichtung = 1.0;
+  if (const auto gewaehlt =
+          gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, "KL1_andereW_Edit2", true,
+                            fehler, decimalSeparator)) {
+    w = *gewaehlt;
+    restWichtung = RestWichtung(w);
+  }
 
   std::int32_t klausur = 0;
   if (eingabe.klausur.empty()) {
-    Fehler = true;  // the exam cannot be left out
-  } else {
-    PunkteAusText(eingabe.klausur, klausur, Fehler);
-  }
-
-  const double w =
-      gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, Fehler, decimalSeparator);
-  const double restWichtung = 1.0 - w;
-  if (restWichtung < 0.0) {
-    Fehler = true;  // an exam weight above 100 %; exactly 100 % is accepted
+    fehler.melde("KL1_Edit2", eingabe.klausur, FehlerRegel::LeereKlausur);  // it is required
+  } else if (!liesMarke(PunkteAusText, eingabe.klausur, klausur)) {
+    fehler.melde("KL1_Edit2", eingabe.klausur, FehlerRegel::KeinePunkte);
   }
 
   unsigned summe = 0, anzahl = 0;
-  for (const std::string& text : eingabe.sonstigePunkte) {
+  for (std::size_t i = 0; i < eingabe.sonstigePunkte.size(); ++i) {
+    const std::string& text = eingabe.sonstigePunkte[i];
     std::int32_t punkte = 0;
-    PunkteAusText(text, punkte, Fehler);
-    if (!text.empty()) {
+    if (!liesMarke(PunkteAusText, text, punkte)) {
+      fehler.melde(feldName("P", i + 1, '2'), text, FehlerRegel::KeinePunkte);
+    } else if (!text.empty()) {
       summe += static_cast<unsigned>(punkte);
       ++anzahl;
     }
   }
+  bool alleLeer = true;
+  for (const std::string& text : eingabe.sonstigePunkte) {
+    alleLeer = alleLeer && text.empty();
+  }
+  if (alleLeer) {
+    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+  }
 
-  if (Fehler || anzahl == 0) {
-    ergebnis.fehler = true;
-    ergebnis.punkteDurchschnitt = std::string(FehlerText);
+  if (fehler.gesetzt()) {
+    ergebnis.fehler = std::move(fehler).liste();
     return ergebnis;
   }
 
@@ -201,12 +278,14 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
 
 DurchschnittErgebnis Rechne_Noten_D(const std::array<std::string, 40>& noten,
                                     std::string_view decimalSeparator) {
-  return Durchschnitt(noten, NoteAusText, notenPrecision, decimalSeparator);
+  return Durchschnitt(noten, NoteAusText, FehlerRegel::KeineNote, Seite::Noten_D, '3', "N",
+                      notenPrecision, decimalSeparator);
 }
 
 DurchschnittErgebnis Rechne_Punkte_D(const std::array<std::string, 40>& punkte,
                                      std::string_view decimalSeparator) {
-  return Durchschnitt(punkte, PunkteAusText, punktePrecision, decimalSeparator);
+  return Durchschnitt(punkte, PunkteAusText, FehlerRegel::KeinePunkte, Seite::Punkte_D, '4', "P",
+                      punktePrecision, decimalSeparator);
 }
 
 }  // namespace ferolim

@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "fehler.h"
 
 namespace ferolim {
 
 // The four calculators as pure functions: the page's texts (UTF-8) and radio choices in, the
 // new text of every result field out. A field whose optional is empty is not written. When
-// `fehler` is set the page shows the error display in its main result field: colour red first,
-// then the text (which is then FehlerText).
+// the page refuses its texts, `fehler` lists every refused field in the order the page reads
+// them, no result text is given, and the window makes the error display.
 
 enum class KlassenarbeitWichtung { W20, W25, W30, W35, W40, Andere };
 enum class KlausurWichtung { W40, W50, Andere };
@@ -24,7 +27,8 @@ struct NotenWEingabe {
 };
 
 struct NotenWErgebnis {
-  bool fehler = false;
+  std::vector<Fehlerstelle> fehler;
+  bool hatFehler() const { return !fehler.empty(); }
   std::optional<std::string> kDurchschnitt;      // KDurchschnitt_Edit1
   std::optional<std::string> lDurchschnitt;      // LDurchschnitt_Edit1
   std::optional<std::string> notenDurchschnitt;  // NotenDurchschnitt_Edit1
@@ -39,7 +43,8 @@ struct PunkteWEingabe {
 };
 
 struct PunkteWErgebnis {
-  bool fehler = false;
+  std::vector<Fehlerstelle> fehler;
+  bool hatFehler() const { return !fehler.empty(); }
   std::optional<std::string> pDurchschnitt;       // PDurchschnitt_Edit2
   std::optional<std::string> punkteDurchschnitt;  // PunkteDurchschnitt_Edit2
   std::optional<std::string> punkte;              // Punkte_Edit2
@@ -47,8 +52,9 @@ struct PunkteWErgebnis {
 
 // The plain averages write one field: NotenDurchschnitt_Edit3 or PunkteDurchschnitt_Edit4.
 struct DurchschnittErgebnis {
-  bool fehler = false;
-  std::string text;
+  std::vector<Fehlerstelle> fehler;
+  bool hatFehler() const { return !fehler.empty(); }
+  std::string text;  // empty on error
 };
 
 NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view decimalSeparator);

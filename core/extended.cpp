@@ -39,6 +39,62 @@ Wide shiftRight(Wide value, int places, bool& lost) {
   return {0, places == 64 ? value.high : value.high >> (places - 64)};
 }
 
+// Shifts (high, low) left until the top bit of high is set; the value (high * 2^64 + low) *
+// 2^exponent stays the same. Not for zero.
+void normalize(std::uint64_t& high, std::uint64_t& low, std::int64_t& exponent) {
+  if (high == 0) {
+    high = low;
+    low = 0;
+    exponent -= 64;
+  }
+  const int shift = std::countl_zero(high);
+  if (shift > 0) {
+    high = (high << shift) | (low >> (64 - shift));
+    low <<= shift;
+    exponent -= shift;
+  }
+}
+
+// (significand + f) * 2^exponent rounded once to the nearest double, where 0 < f < 1 when
+// `belowSignificand` is set and f = 0 otherwise; the significand is normalized (top bit set).
+double doubleFrom(bool negative, std::uint64_t significand, bool belowSignificand,
+                  std::int64_t exponent) {
+  const double signValue = negative ? -1.0 : 1.0;
+  // A double keeps 53 bits, in units of at least 2^-1074.
+  const std::int64_t unitExponent = exponent + 11 > -1074 ? exponent + 11 : -1074;
+  const std::int64_t dropped = unitExponent - exponent;  // 11 or more
+  std::uint64_t kept = 0;
+  bool roundBit = false;
+  bool belowRoundBit = belowSignificand;
+  if (dropped < 64) {
+    kept = significand >> dropped;
+    roundBit = ((significand >> (dropped - 1)) & 1) != 0;
+    belowRoundBit = belowRoundBit || (significand & ((std::uint64_t{1} << (dropped - 1)) - 1)) != 0;
+  } else if (dropped == 64) {
+    roundBit = true;  // the top bit of the significand
+    belowRoundBit = belowRoundBit || (significand << 1) != 0;
+  }  // farther down the value is below half the smallest subnormal and rounds to zero
+  if (roundBit && (belowRoundBit || (kept & 1) != 0)) {
+    ++kept;
+  }
+  // Now kept * 2^unitExponent with kept <= 2^53; put it into the bits of a double.
+  constexpr std::uint64_t hidden = std::uint64_t{1} << 52;
+  std::int64_t biasedExponent = 0;  // subnormal (or zero) while kept stays below 2^52
+  if (kept >= hidden) {
+    if (kept == 2 * hidden) {  // the rounding carried into a new power of two
+      kept = hidden;
+      ++biasedExponent;
+    }
+    biasedExponent += unitExponent + 1075;
+    if (biasedExponent >= 2047) {
+      return signValue * HUGE_VAL;
+    }
+    kept -= hidden;
+  }
+  const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biasedExponent) << 52) | kept);
+}
+
 }  // namespace
 
 Extended Extended::fromWholeNumber(std::uint64_t value) {
@@ -63,17 +119,7 @@ Extended Extended::rounded(bool negative, std::uint64_t high, std::uint64_t low,
     result.negative_ = negative;
     return result;
   }
-  if (high == 0) {  // no sticky bit here, so the shift is exact
-    high = low;
-    low = 0;
-    exponent -= 64;
-  }
-  const int shift = std::countl_zero(high);
-  if (shift > 0) {
-    high = (high << shift) | (low >> (64 - shift));
-    low <<= shift;
-    exponent -= shift;
-  }
+  normalize(high, low, exponent);  // exact: with a sticky bit high has its top bits already
   const bool roundBit = (low >> 63) != 0;
   const bool belowRoundBit = (low << 1) != 0 || sticky;
   if (roundBit && (belowRoundBit || (high & 1) != 0)) {
@@ -101,13 +147,24 @@ Extended operator*(const Extended& a, const Extended& b) {
                            a.exponent_ + b.exponent_);
 }
 
-Extended operator+(const Extended& a, const Extended& b) {
+struct Extended::Window {
+  bool negative = false;
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  bool sticky = false;
+  std::int64_t exponent = 0;
+};
+
+// The sum in a 128-bit window and a sticky bit: (high * 2^64 + low + f) * 2^exponent, as
+// `rounded` takes it.
+Extended::Window Extended::exactSum(const Extended& a, const Extended& b) {
   if (b.isZero()) {
     // -0 + -0 is -0; every other sum with a zero is the other operand.
-    return a.isZero() ? Extended::rounded(a.negative_ && b.negative_, 0, 0, false, 0) : a;
+    return {a.isZero() ? a.negative_ && b.negative_ : a.negative_, 0, a.significand_, false,
+            a.exponent_};
   }
   if (a.isZero()) {
-    return b;
+    return {b.negative_, 0, b.significand_, false, b.exponent_};
   }
   const bool aIsLarger =
       a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
@@ -133,9 +190,9 @@ Extended operator+(const Extended& a, const Extended& b) {
       bool lost = false;
       sum = shiftRight(sum, 1, lost);
       sum.high |= std::uint64_t{1} << 63;
-      return Extended::rounded(larger.negative_, sum.high, sum.low, sticky || lost, exponent + 1);
+      return {larger.negative_, sum.high, sum.low, sticky || lost, exponent + 1};
     }
-    return Extended::rounded(larger.negative_, sum.high, sum.low, sticky, exponent);
+    return {larger.negative_, sum.high, sum.low, sticky, exponent};
   }
 
   // A difference. With a sticky part (only when the operands lie more than 64 places apart) the
@@ -152,8 +209,25 @@ Extended operator+(const Extended& a, const Extended& b) {
     --difference.low;
   }
   // An exact cancellation gives +0, as rounding to nearest does.
-  return Extended::rounded(difference.high == 0 && difference.low == 0 ? false : larger.negative_,
-                           difference.high, difference.low, sticky, exponent);
+  return {difference.high == 0 && difference.low == 0 ? false : larger.negative_, difference.high,
+          difference.low, sticky, exponent};
+}
+
+Extended operator+(const Extended& a, const Extended& b) {
+  const Extended::Window sum = Extended::exactSum(a, b);
+  return Extended::rounded(sum.negative, sum.high, sum.low, sum.sticky, sum.exponent);
+}
+
+double Extended::sumToDouble(const Extended& a, const Extended& b) {
+  const Window sum = exactSum(a, b);
+  if (sum.high == 0 && sum.low == 0) {
+    return sum.negative ? -0.0 : 0.0;
+  }
+  std::uint64_t high = sum.high;
+  std::uint64_t low = sum.low;
+  std::int64_t exponent = sum.exponent;
+  normalize(high, low, exponent);
+  return doubleFrom(sum.negative, high, low != 0 || sum.sticky, exponent + 64);
 }
 
 Extended operator/(const Extended& a, const Extended& b) {
@@ -182,43 +256,10 @@ Extended operator/(const Extended& a, const Extended& b) {
 }
 
 double Extended::toDouble() const {
-  const double signValue = negative_ ? -1.0 : 1.0;
   if (isZero()) {
-    return std::copysign(0.0, signValue);
+    return negative_ ? -0.0 : 0.0;
   }
-  // The value is significand * 2^exponent. A double keeps 53 bits, in units of at least 2^-1074.
-  const std::int64_t unitExponent = exponent_ + 11 > -1074 ? exponent_ + 11 : -1074;
-  const std::int64_t dropped = unitExponent - exponent_;  // 11 or more
-  std::uint64_t kept = 0;
-  bool roundBit = false;
-  bool belowRoundBit = false;
-  if (dropped < 64) {
-    kept = significand_ >> dropped;
-    roundBit = ((significand_ >> (dropped - 1)) & 1) != 0;
-    belowRoundBit = (significand_ & ((std::uint64_t{1} << (dropped - 1)) - 1)) != 0;
-  } else if (dropped == 64) {
-    roundBit = true;  // the top bit of the significand
-    belowRoundBit = (significand_ << 1) != 0;
-  }  // farther down the value is below half the smallest subnormal and rounds to zero
-  if (roundBit && (belowRoundBit || (kept & 1) != 0)) {
-    ++kept;
-  }
-  // Now kept * 2^unitExponent with kept <= 2^53; put it into the bits of a double.
-  constexpr std::uint64_t hidden = std::uint64_t{1} << 52;
-  std::int64_t biasedExponent = 0;  // subnormal (or zero) while kept stays below 2^52
-  if (kept >= hidden) {
-    if (kept == 2 * hidden) {  // the rounding carried into a new power of two
-      kept = hidden;
-      ++biasedExponent;
-    }
-    biasedExponent += unitExponent + 1075;
-    if (biasedExponent >= 2047) {
-      return signValue * HUGE_VAL;
-    }
-    kept -= hidden;
-  }
-  const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biasedExponent) << 52) | kept);
+  return doubleFrom(negative_, significand_, false, exponent_);
 }
 
 }  // namespace ferolim

@@ -34,6 +34,11 @@ class Extended {
   // largest double gives an infinity.
   double toDouble() const;
 
+  // a + b, exact, rounded once to the nearest double. (a + b).toDouble() rounds twice, first to
+  // 64 bits, and so can turn a sum that lies just beside the half-way point of two doubles into
+  // that half-way point and round it the wrong way.
+  static double sumToDouble(const Extended& a, const Extended& b);
+
   bool isZero() const { return significand_ == 0; }
   bool isNegative() const { return negative_; }
   // The value is significand() * 2^exponent(); the significand is 0 or has its top bit set.
@@ -43,6 +48,9 @@ class Extended {
   friend bool operator==(const Extended&, const Extended&) = default;
 
  private:
+  struct Window;  // an exact sum before its rounding
+  static Window exactSum(const Extended& a, const Extended& b);
+
   bool negative_ = false;
   std::uint64_t significand_ = 0;
   std::int64_t exponent_ = 0;

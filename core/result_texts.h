@@ -5,9 +5,6 @@
 
 namespace ferolim {
 
-// What the error display writes into a page's main result field (after turning it red).
-inline constexpr std::string_view FehlerText = "  Error";
-
 // An average with exactly three decimals and no prefix ("3,375", "12,380" for 12.375 with
 // precision 4, "-1,350"). `precision` is the number of significant digits (4 or 5).
 std::string DurchschnittText(double value, int precision, std::string_view decimalSeparator);

@@ -10,4 +10,8 @@ double GewichteterWert(double a, double w, double b, double r) {
   return (first + second).toDouble();
 }
 
+double RestWichtung(double w) {
+  return Extended::sumToDouble(Extended::fromWholeNumber(1), -Extended::fromDouble(w));
+}
+
 }  // namespace ferolim

@@ -7,4 +7,9 @@ namespace ferolim {
 // arithmetic gives other bits for some marks, and with them other whole marks and tie texts.
 double GewichteterWert(double a, double w, double b, double r);
 
+// The rest weight 1 - w, exact and rounded once to a double. Written as 1.0 - w it would depend on
+// the compiler: x87 arithmetic rounds it to 64 bits first and then to 53, which gives another
+// double for some typed weights.
+double RestWichtung(double w);
+
 }  // namespace ferolim

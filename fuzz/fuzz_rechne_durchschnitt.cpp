@@ -1,12 +1,14 @@
 // Fuzz target for the two plain averages. The error flag must be set exactly when a non-empty
-// text is not a mark of the page's scale or no text holds a mark; on error the result is the
-// error text, otherwise two blanks and the average text (precision 4 for grades, 5 for points).
+// text is not a mark of the page's scale or no text holds a mark; on error the result text is
+// empty and the reasons name exactly the refused fields, otherwise the result is two blanks and the
+// average text (precision 4 for grades, 5 for points).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -47,9 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              : ferolim::fuzz::sumMarks(texts, ferolim::fuzz::referenceGrade);
   const bool error = marks.invalid || marks.count == 0;
 
-  FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
+  FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
-    FEROLIM_CHECK(out.text == ferolim::FehlerText, detail + ": error text");
+    FEROLIM_CHECK(out.text.empty(), detail + ": text on error");
+    std::vector<std::string> refused;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const bool valid = points ? ferolim::fuzz::referencePoints(texts[i]).has_value()
+                                : ferolim::fuzz::referenceGrade(texts[i]).has_value();
+      if (!texts[i].empty() && !valid)
+        refused.push_back((points ? "P" : "N") + std::to_string(i + 1) +
+                          (points ? "_Edit4" : "_Edit3"));
+    }
+    if (refused.empty())
+      refused.push_back("");  // no mark at all
+    FEROLIM_CHECK(out.fehler.size() == refused.size(), detail + ": number of reasons");
+    for (std::size_t i = 0; i < refused.size() && i < out.fehler.size(); ++i)
+      FEROLIM_CHECK(out.fehler[i].feld == refused[i], detail + ": reason " + std::to_string(i));
     return 0;
   }
   const double average = static_cast<double>(marks.total) / marks.count;

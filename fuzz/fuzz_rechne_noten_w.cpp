@@ -1,10 +1,10 @@
 // Fuzz target for the weighted grade calculation. The error flag must be set exactly when one of
 // the error conditions holds:
 // - with at least one class test: a shown class-test text empty or not a grade, the typed weight
-//   not accepted by its reader, or a rest weight of zero or less;
+//   not accepted by its reader, or a weight below 0 % or of 100 % and more;
 // - any other-grade text that is not empty and not a grade;
 // - no other grade at all.
-// On error only the main result field is written, with the error text. Otherwise every result
+// On error no result field is written and the reasons are given. Otherwise every result
 // text is the one made from the averages and the weighted grade formed as the page's rules say
 // (products and sum with a 64-bit significand, rounded once to a double).
 
@@ -21,6 +21,7 @@
 #include "result_texts.h"
 #include "text_source.h"
 #include "tokens.h"
+#include "weighting.h"
 
 // The reference forms the weighted value in long double, which has the 64-bit significand the
 // rules ask for on x86-64, the machines the fuzz targets run on.
@@ -93,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       weight = fixedWeight(in.wichtung);
     }
-    rest = 1.0 - weight;
-    error |= !(rest > 0.0);
+    error |= weight < 0.0 || weight >= 1.0;
+    rest = ferolim::RestWichtung(weight);
     for (int i = 0; i < n; ++i) {
       const auto grade = ferolim::fuzz::referenceGrade(in.klassenarbeiten[i]);
       if (grade)
@@ -107,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
   error |= grades.invalid || grades.count == 0;
 
-  FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
+  FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
-    FEROLIM_CHECK(!out.kDurchschnitt && !out.lDurchschnitt && !out.note, detail);
-    FEROLIM_CHECK(!out.notenDurchschnitt || *out.notenDurchschnitt == ferolim::FehlerText, detail);
+    FEROLIM_CHECK(!out.kDurchschnitt && !out.lDurchschnitt && !out.notenDurchschnitt && !out.note,
+                  detail + ": a result field written on error");
     return 0;
   }
 

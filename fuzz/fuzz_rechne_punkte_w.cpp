@@ -1,8 +1,8 @@
 // Fuzz target for the weighted points calculation. The error flag must be set exactly when one of
 // the error conditions holds: the exam text empty or not a points token, the typed weight not
-// accepted by its reader, a weight above 100 % (rest weight below zero), any other mark text that
-// is not empty and not a points token, or no other mark at all. On error only the main result
-// field is written, with the error text; otherwise the three texts are those made from the
+// accepted by its reader, a weight below 0 % or above 100 %, any other mark text that is not empty
+// and not a points token, or no other mark at all. On error no result field is written and the
+// reasons are given; otherwise the three texts are those made from the
 // average and the weighted value formed as the page's rules say.
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "result_texts.h"
 #include "text_source.h"
 #include "tokens.h"
+#include "weighting.h"
 
 // The reference forms the weighted value in long double, which has the 64-bit significand the
 // rules ask for on x86-64, the machines the fuzz targets run on.
@@ -71,17 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
   }
-  const double rest = 1.0 - weight;
-  error |= rest < 0.0;
+  error |= weight < 0.0 || weight > 1.0;
+  const double rest = ferolim::RestWichtung(weight);
   const ferolim::fuzz::MarkSum marks =
       ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
   error |= marks.invalid || marks.count == 0;
 
-  FEROLIM_CHECK(out.fehler == error, detail + (error ? ": error missed" : ": false error"));
+  FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
-    FEROLIM_CHECK(!out.pDurchschnitt && !out.punkte, detail);
-    FEROLIM_CHECK(!out.punkteDurchschnitt || *out.punkteDurchschnitt == ferolim::FehlerText,
-                  detail);
+    FEROLIM_CHECK(!out.pDurchschnitt && !out.punkteDurchschnitt && !out.punkte,
+                  detail + ": a result field written on error");
     return 0;
   }
 

@@ -17,7 +17,7 @@ std::array<std::string, 40> TextsOf(const std::array<EntryField*, 40>& fields) {
 }
 
 void Zeige(DisplayField* field, const DurchschnittErgebnis& ergebnis) {
-  if (ergebnis.fehler) {
+  if (ergebnis.hatFehler()) {
     FehlerAnzeige(field);
   } else {
     field->setText(QString::fromStdString(ergebnis.text));

@@ -46,7 +46,7 @@ void TForm1::Rechne_Noten_W() {
   }
 
   const NotenWErgebnis ergebnis = ferolim::Rechne_Noten_W(eingabe, DecimalSeparator());
-  if (ergebnis.fehler) {
+  if (ergebnis.hatFehler()) {
     FehlerAnzeige(NotenDurchschnitt_Edit1);
     return;
   }

@@ -7,11 +7,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/result_texts.h"
 #include "window/Controls.h"
 
 namespace ferolim {
+
+// What the error display writes into a page's main result field (after turning it red).
+inline constexpr std::string_view FehlerText = "  Error";
 
 // The decimal separator of the user's locale, for every calculation.
 inline std::string DecimalSeparator() {

@@ -34,7 +34,7 @@ void TForm1::Rechne_Punkte_W() {
   }
 
   const PunkteWErgebnis ergebnis = ferolim::Rechne_Punkte_W(eingabe, DecimalSeparator());
-  if (ergebnis.fehler) {
+  if (ergebnis.hatFehler()) {
     FehlerAnzeige(PunkteDurchschnitt_Edit2);
     return;
   }

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "result_texts.h"
+#include "fehler.h"
 #include "separators.h"
 #include "weighting.h"
 
 namespace ferolim {
+
+// Readable failures: the field, the text and the rule's number.
+void PrintTo(const Fehlerstelle& stelle, std::ostream* out) {
+  *out << "{" << stelle.feld << " " << testing::PrintToString(stelle.text) << " rule "
+       << static_cast<int>(stelle.regel) << " page " << static_cast<int>(stelle.seite) << "}";
+}
+
 namespace {
 
 using test::kSeparators;
@@ -45,6 +52,24 @@ void expectField(const std::optional<std::string>& actual, const char* expected,
 
 class Separator : public testing::TestWithParam<std::string_view> {};
 
+// One expected reason of the error display; the text is written with the comma.
+struct Grund {
+  const char* feld;
+  const char* text;
+  FehlerRegel regel;
+};
+using Gruende = std::vector<Grund>;
+using R = FehlerRegel;
+
+void expectGruende(const std::vector<Fehlerstelle>& actual, const Gruende& expected, Seite seite,
+                   std::string_view separator) {
+  std::vector<Fehlerstelle> wanted;
+  for (const Grund& grund : expected) {
+    wanted.push_back({grund.feld, withSeparator(grund.text, separator), grund.regel, seite});
+  }
+  EXPECT_EQ(actual, wanted);
+}
+
 // --- weighted grades
 // ------------------------------------------------------------------------------
 
@@ -58,23 +83,25 @@ struct NotenWCase {
   const char* l = nullptr;  // LDurchschnitt_Edit1
   const char* g = nullptr;  // NotenDurchschnitt_Edit1
   const char* note = nullptr;
+  Gruende fehler = {};  // the reasons of the error display; then no field is written
 };
 
 using KW = KlassenarbeitWichtung;
-const char* const kError = "  Error";
-bool isError(const char* text) {
-  return text != nullptr && FehlerText == text;
-}
 
-void expectNotenW(const NotenWCase& c, std::string_view separator) {
+NotenWErgebnis rechneNotenW(const NotenWCase& c, std::string_view separator) {
   NotenWEingabe eingabe;
   eingabe.anzahlKlassenarbeiten = c.anzahl;
   eingabe.wichtung = c.wichtung;
   eingabe.wichtungText = withSeparator(c.wichtungText, separator);
   eingabe.klassenarbeiten = fields<4>(c.klassenarbeiten);
   eingabe.sonstigeNoten = fields<39>(c.noten);
-  const NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, separator);
-  EXPECT_EQ(ergebnis.fehler, isError(c.g));
+  return Rechne_Noten_W(eingabe, separator);
+}
+
+void expectNotenW(const NotenWCase& c, std::string_view separator) {
+  const NotenWErgebnis ergebnis = rechneNotenW(c, separator);
+  EXPECT_EQ(ergebnis.hatFehler(), !c.fehler.empty());
+  expectGruende(ergebnis.fehler, c.fehler, Seite::Noten_W, separator);
   expectField(ergebnis.kDurchschnitt, c.k, separator, "KDurchschnitt_Edit1");
   expectField(ergebnis.lDurchschnitt, c.l, separator, "LDurchschnitt_Edit1");
   expectField(ergebnis.notenDurchschnitt, c.g, separator, "NotenDurchschnitt_Edit1");
@@ -83,81 +110,90 @@ void expectNotenW(const NotenWCase& c, std::string_view separator) {
 
 TEST_P(Separator, NotenWTable) {
   const Texts info = {"4", "3", "5", "3"};
+  // clang-format off
   const NotenWCase cases[] = {
-      // The Info page's example.
-      {2, KW::W30, "", {"3", "2"}, info, " 2,500", " 3,750", "  3,375", "        3"},
-      // Exactly 1,5 in extended precision (plain doubles give 1,5000000000000002): a tie.
-      {2, KW::W20, "", {"1", "2"}, {"1", "2"}, " 1,500", " 1,500", "  1,500", " 1 oder 2"},
-      // 1 * 0,3 + 12/7 * 0,7 means 1,5, but the double lies just below it.
-      {1,
-       KW::W30,
-       "",
-       {"1"},
-       {"1", "1", "2", "2", "2", "2", "2"},
-       " 1,000",
-       " 1,714",
-       "  1,500",
-       "        1"},
-      {4, KW::W35, "", {"2", "2", "2", "3"}, {"3"}, " 2,250", " 3,000", "  2,737", "        3"},
-      {3, KW::W25, "", {"1", "2", "2"}, {"3", "4"}, " 1,667", " 3,500", "  3,042", "        3"},
-      {4,
-       KW::W40,
-       "",
-       {"6", "6", "6", "6"},
-       Texts(39, "6"),
-       " 6,000",
-       " 6,000",
-       "  6,000",
-       "        6"},
-      // No class tests: the grade average stands in the weighted field with one blank.
-      {0, KW::W30, "", {}, {"2", "3", "3", "2"}, kNotWritten, " 2,500", " 2,500", " 2 oder 3"},
-      {0, KW::Andere, "", {}, {"1", "2", "2"}, kNotWritten, " 1,667", " 1,667", "        2"},
-      // Typed weights: 0 lets the class tests count for nothing; a negative weight is accepted.
-      {2, KW::Andere, "00", {"3", "2"}, info, " 2,500", " 3,750", "  3,750", "        4"},
-      {2, KW::Andere, "-5", {"3", "2"}, info, " 2,500", " 3,750", "  3,813", "        4"},
-      {2, KW::Andere, "99", {"3", "2"}, info, " 2,500", " 3,750", "  2,513", "        3"},
-      {2, KW::Andere, "30", {"3", "2"}, info, " 2,500", " 3,750", "  3,375", "        3"},
-      {2, KW::Andere, "50", {"3", "2"}, info, " 2,500", " 3,750", "  3,125", "        3"},
-      // A grade in L39_Edit1 alone; a grade in a class-test field beyond n is not read.
-      {0, KW::W30, "", {}, inField(39, "5"), kNotWritten, " 5,000", " 5,000", "        5"},
-      {1, KW::W30, "", {"2", "x", "7"}, {"4"}, " 2,000", " 4,000", "  3,400", "        3"},
-      // With "keine" the weight is not looked at, not even an empty or bad typed one.
-      {0, KW::Andere, "x", {"x"}, {"4"}, kNotWritten, " 4,000", " 4,000", "        4"},
+    // n  weight      text  class tests           grades          KDurchschnitt LDurchschnitt weighted   whole grade
+    // The Info page's example.
+    {2, KW::W30,    "",   {"3", "2"},           info,           " 2,500", " 3,750", "  3,375", "        3"},
+    // Exactly 1,5 in extended precision (plain doubles give 1,5000000000000002): a tie.
+    {2, KW::W20,    "",   {"1", "2"},           {"1", "2"},     " 1,500", " 1,500", "  1,500", " 1 oder 2"},
+    // 1 * 0,3 + 12/7 * 0,7 means 1,5, but the double lies just below it.
+    {1, KW::W30,    "",   {"1"},                {"1", "1", "2", "2", "2", "2", "2"},
+                                                                " 1,000", " 1,714", "  1,500", "        1"},
+    {4, KW::W35,    "",   {"2", "2", "2", "3"}, {"3"},          " 2,250", " 3,000", "  2,737", "        3"},
+    {3, KW::W25,    "",   {"1", "2", "2"},      {"3", "4"},     " 1,667", " 3,500", "  3,042", "        3"},
+    {4, KW::W40,    "",   {"6", "6", "6", "6"}, Texts(39, "6"), " 6,000", " 6,000", "  6,000", "        6"},
+    // No class tests: the grade average stands in the weighted field with one blank.
+    {0, KW::W30,    "",   {},                   {"2", "3", "3", "2"},
+                                                                kNotWritten, " 2,500", " 2,500", " 2 oder 3"},
+    {0, KW::Andere, "",   {},                   {"1", "2", "2"}, kNotWritten, " 1,667", " 1,667", "        2"},
+    // Typed weights: 0 lets the class tests count for nothing; "-0" is 0.
+    {2, KW::Andere, "00", {"3", "2"},           info,           " 2,500", " 3,750", "  3,750", "        4"},
+    {2, KW::Andere, "-0", {"3", "2"},           info,           " 2,500", " 3,750", "  3,750", "        4"},
+    {2, KW::Andere, "99", {"3", "2"},           info,           " 2,500", " 3,750", "  2,513", "        3"},
+    {2, KW::Andere, "30", {"3", "2"},           info,           " 2,500", " 3,750", "  3,375", "        3"},
+    {2, KW::Andere, "50", {"3", "2"},           info,           " 2,500", " 3,750", "  3,125", "        3"},
+    {2, KW::Andere, "99,5", {"3", "2"},         info,           " 2,500", " 3,750", "  2,506", "        3"},
+    // A grade in L39_Edit1 alone; a grade in a class-test field beyond n is not read.
+    {0, KW::W30,    "",   {},                   inField(39, "5"), kNotWritten, " 5,000", " 5,000", "        5"},
+    {1, KW::W30,    "",   {"2", "x", "7"},      {"4"},          " 2,000", " 4,000", "  3,400", "        3"},
+    // With "keine" the weight is not looked at, not even an empty or bad typed one.
+    {0, KW::Andere, "x",  {"x"},                {"4"},          kNotWritten, " 4,000", " 4,000", "        4"},
   };
+  // clang-format on
   for (const NotenWCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "row with n " << c.anzahl << " and grades " << testing::PrintToString(c.noten));
+    SCOPED_TRACE(testing::Message() << "row with n " << c.anzahl << ", weight \"" << c.wichtungText
+                                    << "\" and grades " << testing::PrintToString(c.noten));
     expectNotenW(c, GetParam());
   }
 }
 
 TEST_P(Separator, NotenWErrors) {
   const Texts info = {"4", "3", "5", "3"};
-  const NotenWCase cases[] = {
-      {2, KW::W30, "", {"3", ""}, info},  // a shown class-test field is empty
-      {2, KW::W30, "", {"", "3"}, info},
-      {1, KW::W30, "", {"0"}, info},  // not a grade
-      {1, KW::W30, "", {"12"}, info},
-      {1, KW::W30, "", {" 3"}, info},
-      {1, KW::Andere, "", {"3"}, info},     // typed weight empty
-      {1, KW::Andere, "3x", {"3"}, info},   // typed weight not a number
-      {1, KW::Andere, "100", {"3"}, info},  // 100 % leaves nothing for the other grades
-      {1, KW::Andere, "1e5", {"3"}, info},
-      {2, KW::W30, "", {"3", "2"}, {}},  // class tests but no other grade
-      {0, KW::W30, "", {}, {}},          // nothing at all
-      {0, KW::W30, "", {}, {"2", "7"}},  // a bad grade anywhere
-      {0, KW::W30, "", {}, inField(39, "3 ")},
-      {4, KW::W30, "", {"1", "2", "3", "4"}, {"2", "\xFF"}},
-      {5, KW::W30, "", {"1", "2", "3", "4"}, info},  // no radio button for the count
-      {-1, KW::W30, "", {}, info},
-      {1, static_cast<KW>(17), "", {"3"}, info},  // no radio button for the weight
+  const char* const KA = "KA_andereW_Edit1";
+  // clang-format off
+  const std::pair<NotenWCase, Gruende> cases[] = {
+    // A shown class-test field is empty, or holds no grade.
+    {{2, KW::W30,    "",    {"3", ""},  info}, {{"KA2_Edit1", "", R::LeereKlassenarbeit}}},
+    {{2, KW::W30,    "",    {"", "3"},  info}, {{"KA1_Edit1", "", R::LeereKlassenarbeit}}},
+    {{1, KW::W30,    "",    {"0"},      info}, {{"KA1_Edit1", "0", R::KeineNote}}},
+    {{1, KW::W30,    "",    {"12"},     info}, {{"KA1_Edit1", "12", R::KeineNote}}},
+    {{1, KW::W30,    "",    {" 3"},     info}, {{"KA1_Edit1", " 3", R::KeineNote}}},
+    // The typed weight: no number, below 0 % or 100 % and more.
+    {{1, KW::Andere, "",    {"3"},      info}, {{KA, "", R::WichtungKeineZahl}}},
+    {{1, KW::Andere, "3x",  {"3"},      info}, {{KA, "3x", R::WichtungKeineZahl}}},
+    {{1, KW::Andere, "1e999", {"3"},    info}, {{KA, "1e999", R::WichtungKeineZahl}}},
+    {{2, KW::Andere, "-5",  {"3", "2"}, info}, {{KA, "-5", R::WichtungNegativ}}},
+    {{1, KW::Andere, "-1e-300", {"3"},  info}, {{KA, "-1e-300", R::WichtungNegativ}}},
+    {{1, KW::Andere, "-,1", {"3"},      info}, {{KA, "-,1", R::WichtungNegativ}}},
+    {{1, KW::Andere, "100", {"3"},      info}, {{KA, "100", R::WichtungZuGross}}},
+    {{1, KW::Andere, "1e5", {"3"},      info}, {{KA, "1e5", R::WichtungZuGross}}},
+    // Class tests but no other grade; nothing at all.
+    {{2, KW::W30,    "",    {"3", "2"}, {}},   {{"", "", R::KeineEingabe}}},
+    {{0, KW::W30,    "",    {},         {}},   {{"", "", R::KeineEingabe}}},
+    // A bad grade anywhere.
+    {{0, KW::W30,    "",    {},         {"2", "7"}},         {{"L2_Edit1", "7", R::KeineNote}}},
+    {{0, KW::W30,    "",    {},         inField(39, "3 ")},  {{"L39_Edit1", "3 ", R::KeineNote}}},
+    {{4, KW::W30,    "",    {"1", "2", "3", "4"}, {"2", "\xFF"}}, {{"L2_Edit1", "\xFF", R::KeineNote}}},
+    // No radio button checked for the count or the weight.
+    {{5, KW::W30,    "",    {"1", "2", "3", "4"}, info},     {{"", "", R::KeineAuswahl}}},
+    {{-1, KW::W30,   "",    {},         info},               {{"", "", R::KeineAuswahl}}},
+    {{1, static_cast<KW>(17), "", {"3"}, info},              {{"", "", R::KeineAuswahl}}},
+    // Every refused field, in the order the page reads them: weight, class tests, grades.
+    {{3, KW::Andere, "-9",  {"7", "", "2"}, {"1", "", "0", "", "", "x"}},
+     {{KA, "-9", R::WichtungNegativ}, {"KA1_Edit1", "7", R::KeineNote},
+      {"KA2_Edit1", "", R::LeereKlassenarbeit}, {"L3_Edit1", "0", R::KeineNote},
+      {"L6_Edit1", "x", R::KeineNote}}},
+    {{1, KW::Andere, "a",   {""},       {}},
+     {{KA, "a", R::WichtungKeineZahl}, {"KA1_Edit1", "", R::LeereKlassenarbeit},
+      {"", "", R::KeineEingabe}}},
   };
-  for (NotenWCase c : cases) {
+  // clang-format on
+  for (auto [c, gruende] : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.anzahl << ", class tests "
                                     << testing::PrintToString(c.klassenarbeiten) << ", weight \""
                                     << c.wichtungText << "\"");
-    c.k = c.l = c.note = kNotWritten;
-    c.g = kError;
+    c.fehler = gruende;
     expectNotenW(c, GetParam());
   }
 }
@@ -173,6 +209,7 @@ struct PunkteWCase {
   const char* p = nullptr;  // PDurchschnitt_Edit2
   const char* w = nullptr;  // PunkteDurchschnitt_Edit2
   const char* ganz = nullptr;
+  Gruende fehler = {};
 };
 
 using PW = KlausurWichtung;
@@ -184,72 +221,89 @@ void expectPunkteW(const PunkteWCase& c, std::string_view separator) {
   eingabe.wichtungText = withSeparator(c.wichtungText, separator);
   eingabe.sonstigePunkte = fields<16>(c.punkte);
   const PunkteWErgebnis ergebnis = Rechne_Punkte_W(eingabe, separator);
-  EXPECT_EQ(ergebnis.fehler, isError(c.w));
+  EXPECT_EQ(ergebnis.hatFehler(), !c.fehler.empty());
+  expectGruende(ergebnis.fehler, c.fehler, Seite::Punkte_W, separator);
   expectField(ergebnis.pDurchschnitt, c.p, separator, "PDurchschnitt_Edit2");
   expectField(ergebnis.punkteDurchschnitt, c.w, separator, "PunkteDurchschnitt_Edit2");
   expectField(ergebnis.punkte, c.ganz, separator, "Punkte_Edit2");
 }
 
 TEST_P(Separator, PunkteWTable) {
+  // clang-format off
   const PunkteWCase cases[] = {
-      // The Info page's example.
-      {"12", PW::W40, "", {"09", "12", "10", "08"}, " 9,750", "  10,650", "         11"},
-      {"07", PW::W50, "", {"08", "08"}, " 8,000", "  7,500", " 07 oder 08"},
-      // 12,375 exactly: precision 4 keeps two decimals and rounds the tie up.
-      {"12", PW::W50, "", {"12", "13", "13", "13"}, " 12,750", "  12,380", "         12"},
-      // Half-way in decimal, just below in binary: 500 and the lower mark.
-      {"00", PW::W40, "", {"05", "06", "06", "06", "06", "06"}, " 5,833", "  3,500", "         03"},
-      // Plain doubles would give exactly 6,5 and " 06 oder 07" here.
-      {"01",
-       PW::W40,
-       "",
-       {"10", "10", "10", "10", "10", "11"},
-       " 10,167",
-       "  6,500",
-       "         06"},
-      {"15", PW::Andere, "-9", {"00"}, " 0,000", "  -1,350", "         00"},
-      // Half-way in decimal, just above in binary: the higher mark without a tie text.
-      {"15", PW::Andere, "-8", {"02", "03"}, " 2,500", "  1,500", "         02"},
-      {"15", PW::Andere, "0", {"10"}, " 10,000", "  10,000", "         10"},
-      {"15", PW::Andere, "99", {"10"}, " 10,000", "  14,950", "         15"},
-      {"15", PW::W40, "", {"15"}, " 15,000", "  15,000", "         15"},
-      {"00", PW::W40, "", {"00"}, " 0,000", "  0,000", "         00"},
-      {"03", PW::W40, "", {"04", "04", "04", "04"}, " 4,000", "  3,600", "         04"},
-      // A typed "40" is the 40 % choice; one mark in the last field counts.
-      {"03", PW::Andere, "40", inField(16, "04"), " 4,000", "  3,600", "         04"},
-      {"09", PW::W50, "", {"10"}, " 10,000", "  9,500", " 09 oder 10"},
-      {"14", PW::W50, "", {"15"}, " 15,000", "  14,500", " 14 oder 15"},
-      // A weight of exactly 100 % is accepted here: only the exam counts.
-      {"07", PW::Andere, "1e2", {"15"}, " 15,000", "  7,000", "         07"},
-      {"10", PW::Andere, "-5", {"03"}, " 3,000", "  2,650", "         03"},
+    // exam weight       text   marks                                 PDurchschnitt weighted  whole points
+    // The Info page's example.
+    {"12", PW::W40,    "",    {"09", "12", "10", "08"},             " 9,750",  "  10,650", "         11"},
+    {"07", PW::W50,    "",    {"08", "08"},                         " 8,000",  "  7,500",  " 07 oder 08"},
+    // 12,375 exactly: precision 4 keeps two decimals and rounds the tie up.
+    {"12", PW::W50,    "",    {"12", "13", "13", "13"},             " 12,750", "  12,380", "         12"},
+    // Half-way in decimal, just below in binary: 500 and the lower mark.
+    {"00", PW::W40,    "",    {"05", "06", "06", "06", "06", "06"}, " 5,833",  "  3,500",  "         03"},
+    // Plain doubles would give exactly 6,5 and " 06 oder 07" here.
+    {"01", PW::W40,    "",    {"10", "10", "10", "10", "10", "11"}, " 10,167", "  6,500",  "         06"},
+    {"15", PW::Andere, "0",   {"10"},                               " 10,000", "  10,000", "         10"},
+    {"15", PW::Andere, "-0",  {"10"},                               " 10,000", "  10,000", "         10"},
+    {"15", PW::Andere, "99",  {"10"},                               " 10,000", "  14,950", "         15"},
+    {"15", PW::W40,    "",    {"15"},                               " 15,000", "  15,000", "         15"},
+    {"00", PW::W40,    "",    {"00"},                               " 0,000",  "  0,000",  "         00"},
+    {"03", PW::W40,    "",    {"04", "04", "04", "04"},             " 4,000",  "  3,600",  "         04"},
+    // A typed "40" is the 40 % choice; one mark in the last field counts.
+    {"03", PW::Andere, "40",  inField(16, "04"),                    " 4,000",  "  3,600",  "         04"},
+    {"09", PW::W50,    "",    {"10"},                               " 10,000", "  9,500",  " 09 oder 10"},
+    {"14", PW::W50,    "",    {"15"},                               " 15,000", "  14,500", " 14 oder 15"},
+    // A weight of exactly 100 % is accepted here: only the exam counts.
+    {"07", PW::Andere, "1e2", {"15"},                               " 15,000", "  7,000",  "         07"},
+    {"07", PW::Andere, "100,0", {"15"},                             " 15,000", "  7,000",  "         07"},
   };
+  // clang-format on
   for (const PunkteWCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "Klausur " << c.klausur << ", marks " << testing::PrintToString(c.punkte));
+    SCOPED_TRACE(testing::Message() << "Klausur " << c.klausur << ", weight \"" << c.wichtungText
+                                    << "\", marks " << testing::PrintToString(c.punkte));
     expectPunkteW(c, GetParam());
   }
 }
 
 TEST_P(Separator, PunkteWErrors) {
   const Texts marks = {"09", "12"};
-  const PunkteWCase cases[] = {
-      {"", PW::W40, "", marks},  // the exam is required
-      {"7", PW::W40, "", marks},
-      {"16", PW::W40, "", marks},
-      {" 7", PW::W40, "", marks},
-      {"12", PW::W40, "", {}},        // no other mark
-      {"12", PW::Andere, "", marks},  // typed weight empty
-      {"12", PW::Andere, "4 0", marks},
-      {"12", PW::Andere, "101", marks},  // above 100 %
-      {"12", PW::W40, "", {"09", "5"}},
-      {"12", PW::W40, "", inField(16, "16")},
-      {"12", static_cast<PW>(-3), "", marks},
+  const char* const KL = "KL1_andereW_Edit2";
+  // clang-format off
+  const std::pair<PunkteWCase, Gruende> cases[] = {
+    // The exam is required, in points.
+    {{"",   PW::W40,    "",    marks},             {{"KL1_Edit2", "", R::LeereKlausur}}},
+    {{"7",  PW::W40,    "",    marks},             {{"KL1_Edit2", "7", R::KeinePunkte}}},
+    {{"16", PW::W40,    "",    marks},             {{"KL1_Edit2", "16", R::KeinePunkte}}},
+    {{" 7", PW::W40,    "",    marks},             {{"KL1_Edit2", " 7", R::KeinePunkte}}},
+    // No other mark.
+    {{"12", PW::W40,    "",    {}},                {{"", "", R::KeineEingabe}}},
+    // The typed weight: no number, below 0 % or above 100 %.
+    {{"12", PW::Andere, "",    marks},             {{KL, "", R::WichtungKeineZahl}}},
+    {{"12", PW::Andere, "4 0", marks},             {{KL, "4 0", R::WichtungKeineZahl}}},
+    {{"12", PW::Andere, "101", marks},             {{KL, "101", R::WichtungZuGross}}},
+    {{"12", PW::Andere, "100,0001", marks},        {{KL, "100,0001", R::WichtungZuGross}}},
+    {{"15", PW::Andere, "-9",  {"00"}},            {{KL, "-9", R::WichtungNegativ}}},
+    {{"15", PW::Andere, "-8",  {"02", "03"}},      {{KL, "-8", R::WichtungNegativ}}},
+    {{"10", PW::Andere, "-5",  {"03"}},            {{KL, "-5", R::WichtungNegativ}}},
+    // A quotient beyond the range of a double is no number; -2e307 is one.
+    {{"15", PW::Andere, "-2e311", {"00"}},         {{KL, "-2e311", R::WichtungKeineZahl}}},
+    {{"15", PW::Andere, "-2e309", {"00"}},         {{KL, "-2e309", R::WichtungNegativ}}},
+    {{"15", PW::Andere, "-2e300", {"00"}},         {{KL, "-2e300", R::WichtungNegativ}}},
+    // A bad mark anywhere.
+    {{"12", PW::W40,    "",    {"09", "5"}},       {{"P2_Edit2", "5", R::KeinePunkte}}},
+    {{"12", PW::W40,    "",    inField(16, "16")}, {{"P16_Edit2", "16", R::KeinePunkte}}},
+    {{"12", static_cast<PW>(-3), "", marks},       {{"", "", R::KeineAuswahl}}},
+    // Every refused field, in the order the page reads them: weight, exam, marks.
+    {{"5",  PW::Andere, "-1",  {"9", "", "10", "1a"}},
+     {{KL, "-1", R::WichtungNegativ}, {"KL1_Edit2", "5", R::KeinePunkte},
+      {"P1_Edit2", "9", R::KeinePunkte}, {"P4_Edit2", "1a", R::KeinePunkte}}},
+    {{"",   PW::Andere, "x",   {}},
+     {{KL, "x", R::WichtungKeineZahl}, {"KL1_Edit2", "", R::LeereKlausur},
+      {"", "", R::KeineEingabe}}},
   };
-  for (PunkteWCase c : cases) {
+  // clang-format on
+  for (auto [c, gruende] : cases) {
     SCOPED_TRACE(testing::Message()
                  << "Klausur \"" << c.klausur << "\", weight \"" << c.wichtungText << "\"");
-    c.p = c.ganz = kNotWritten;
-    c.w = kError;
+    c.fehler = gruende;
     expectPunkteW(c, GetParam());
   }
 }
@@ -259,17 +313,21 @@ TEST_P(Separator, PunkteWErrors) {
 
 struct DurchschnittCase {
   Texts texts;
-  const char* text;  // "  Error" for the error display
+  const char* text;     // nullptr on error
+  Gruende fehler = {};  // the reasons of the error display
 };
 
 void expectDurchschnitt(DurchschnittErgebnis (*rechne)(const std::array<std::string, 40>&,
                                                        std::string_view),
-                        const DurchschnittCase& c, std::string_view separator) {
+                        Seite seite, const DurchschnittCase& c, std::string_view separator) {
   SCOPED_TRACE(testing::PrintToString(c.texts));
   const DurchschnittErgebnis ergebnis = rechne(fields<40>(c.texts), separator);
-  EXPECT_EQ(ergebnis.fehler, isError(c.text));
-  EXPECT_EQ(ergebnis.text, withSeparator(c.text, separator));
+  EXPECT_EQ(ergebnis.hatFehler(), !c.fehler.empty());
+  expectGruende(ergebnis.fehler, c.fehler, seite, separator);
+  EXPECT_EQ(ergebnis.text, withSeparator(c.text == nullptr ? "" : c.text, separator));
 }
+
+const char* const kError = nullptr;
 
 TEST_P(Separator, NotenDTable) {
   const DurchschnittCase cases[] = {
@@ -277,18 +335,20 @@ TEST_P(Separator, NotenDTable) {
       {{"1", "2", "2"}, "  1,667"},
       {inField(17, "3"), "  3,000"},
       {Texts(40, "6"), "  6,000"},
-      {{}, kError},
-      {{"2", "7"}, kError},
-      {{"0"}, kError},
+      {{}, kError, {{"", "", R::KeineEingabe}}},
+      {{"2", "7"}, kError, {{"N2_Edit3", "7", R::KeineNote}}},
+      {{"0"}, kError, {{"N1_Edit3", "0", R::KeineNote}}},
+      {{"a", "", "9"}, kError, {{"N1_Edit3", "a", R::KeineNote}, {"N3_Edit3", "9", R::KeineNote}}},
       {[] {
          Texts texts(39, "2");
          texts.push_back("x");
          return texts;
        }(),
-       kError},
+       kError,
+       {{"N40_Edit3", "x", R::KeineNote}}},
   };
   for (const DurchschnittCase& c : cases) {
-    expectDurchschnitt(Rechne_Noten_D, c, GetParam());
+    expectDurchschnitt(Rechne_Noten_D, Seite::Noten_D, c, GetParam());
   }
 }
 
@@ -302,13 +362,13 @@ TEST_P(Separator, PunkteDTable) {
       {inField(5, "10"), "  10,000"},
       // 17/11: one rounding to three decimals, not first to five significant digits (1,5455).
       {{"01", "01", "01", "01", "01", "02", "02", "02", "02", "02", "02"}, "  1,545"},
-      {{"12", "7"}, kError},
-      {{"16"}, kError},
-      {{}, kError},
-      {inField(40, "5"), kError},
+      {{"12", "7"}, kError, {{"P2_Edit4", "7", R::KeinePunkte}}},
+      {{"16"}, kError, {{"P1_Edit4", "16", R::KeinePunkte}}},
+      {{}, kError, {{"", "", R::KeineEingabe}}},
+      {inField(40, "5"), kError, {{"P40_Edit4", "5", R::KeinePunkte}}},
   };
   for (const DurchschnittCase& c : cases) {
-    expectDurchschnitt(Rechne_Punkte_D, c, GetParam());
+    expectDurchschnitt(Rechne_Punkte_D, Seite::Punkte_D, c, GetParam());
   }
 }
 
@@ -331,49 +391,82 @@ TEST(GewichteterWert, DiffersFromPlainDoublesWhereThePagesShowIt) {
 TEST(Calculations, LongAndStrangeTextsGiveTheErrorDisplay) {
   const std::string strange[] = {
       std::string(10000, '3'), std::string("3\0", 2), "\x80\x80", "\xC3\x28", "\x1B[31m", "3\r\n"};
+  const auto einziger = [](const std::vector<Fehlerstelle>& fehler) {
+    return fehler.size() == 1 ? fehler[0].feld + " " + fehler[0].text : std::string("several");
+  };
   for (const std::string& text : strange) {
+    SCOPED_TRACE(testing::PrintToString(text));
     NotenWEingabe noten;
+    noten.klassenarbeiten[0] = "3";
     noten.sonstigeNoten[0] = text;
-    EXPECT_TRUE(Rechne_Noten_W(noten, ",").fehler);
+    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler), "L1_Edit1 " + text);
     noten.sonstigeNoten[0] = "3";
     noten.klassenarbeiten[0] = text;
-    EXPECT_TRUE(Rechne_Noten_W(noten, ",").fehler);
+    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler), "KA1_Edit1 " + text);
     noten.klassenarbeiten[0] = "3";
     noten.wichtung = KlassenarbeitWichtung::Andere;
     noten.wichtungText = text;
-    EXPECT_TRUE(Rechne_Noten_W(noten, ",").fehler);
+    const NotenWErgebnis weight = Rechne_Noten_W(noten, ",");
+    // Ten thousand threes make a number, far above 100 %.
+    EXPECT_EQ(einziger(weight.fehler), "KA_andereW_Edit1 " + text);
 
     PunkteWEingabe punkte;
     punkte.klausur = text;
     punkte.sonstigePunkte[0] = "10";
-    EXPECT_TRUE(Rechne_Punkte_W(punkte, ",").fehler);
+    EXPECT_EQ(einziger(Rechne_Punkte_W(punkte, ",").fehler), "KL1_Edit2 " + text);
 
     std::array<std::string, 40> texts;
     texts[39] = text;
-    EXPECT_TRUE(Rechne_Noten_D(texts, ",").fehler);
-    EXPECT_TRUE(Rechne_Punkte_D(texts, ",").fehler);
+    EXPECT_EQ(einziger(Rechne_Noten_D(texts, ",").fehler), "N40_Edit3 " + text);
+    EXPECT_EQ(einziger(Rechne_Punkte_D(texts, ",").fehler), "P40_Edit4 " + text);
   }
 }
 
-TEST(Calculations, HugeTypedWeightsGiveTextsNotFailures) {
-  // Weights far outside the field's two characters: the texts stay defined.
-  PunkteWEingabe punkte;
-  punkte.klausur = "15";
-  punkte.wichtung = KlausurWichtung::Andere;
-  punkte.wichtungText = "-2e309";  // the weighted value leaves the range of a double
-  punkte.sonstigePunkte[0] = "00";
-  const PunkteWErgebnis ergebnis = Rechne_Punkte_W(punkte, ",");
-  EXPECT_FALSE(ergebnis.fehler);
-  EXPECT_EQ(ergebnis.punkteDurchschnitt, "  -inf");
+TEST(Calculations, NoInfinityOrNanReachesAResultText) {
+  // Typed weights far outside the field's two characters: every one is a value from 0 to 100 %
+  // or an error, so every result text stays a mark.
+  const char* const weights[] = {"-1e310",
+                                 "-2e309",
+                                 "-5000",
+                                 "1e310",
+                                 "1e-400",
+                                 "-1e-400",
+                                 "99,99999999999999999999",
+                                 "0,0000000000000000000001"};
+  for (const char* weight : weights) {
+    SCOPED_TRACE(weight);
+    NotenWEingabe noten;
+    noten.wichtung = KlassenarbeitWichtung::Andere;
+    noten.wichtungText = weight;
+    noten.klassenarbeiten[0] = "6";
+    noten.sonstigeNoten[0] = "1";
+    const NotenWErgebnis grade = Rechne_Noten_W(noten, ",");
+    if (!grade.hatFehler()) {
+      EXPECT_GE(*grade.notenDurchschnitt, "  1,000");
+      EXPECT_LE(*grade.notenDurchschnitt, "  6,000");
+      EXPECT_EQ(grade.notenDurchschnitt->size(), 7u);
+    }
 
+    PunkteWEingabe punkte;
+    punkte.klausur = "15";
+    punkte.wichtung = KlausurWichtung::Andere;
+    punkte.wichtungText = weight;
+    punkte.sonstigePunkte[0] = "00";
+    const PunkteWErgebnis points = Rechne_Punkte_W(punkte, ",");
+    if (!points.hatFehler()) {
+      EXPECT_GE(*points.punkteDurchschnitt, "  0,000");
+      EXPECT_LE(points.punkteDurchschnitt->size(), 8u);
+      EXPECT_EQ(points.punkte->size(), 11u);
+    }
+  }
   NotenWEingabe noten;
   noten.wichtung = KlassenarbeitWichtung::Andere;
-  noten.wichtungText = "-5000";  // -50: the class tests pull the grade far below 1
+  noten.wichtungText = "-5000";
   noten.klassenarbeiten[0] = "6";
   noten.sonstigeNoten[0] = "1";
-  const NotenWErgebnis grade = Rechne_Noten_W(noten, ",");
-  EXPECT_EQ(grade.notenDurchschnitt, "  -249,000");
-  EXPECT_EQ(grade.note, "        -248");
+  EXPECT_EQ(Rechne_Noten_W(noten, ",").fehler,
+            (std::vector<Fehlerstelle>{
+                {"KA_andereW_Edit1", "-5000", FehlerRegel::WichtungNegativ, Seite::Noten_W}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -81,6 +82,74 @@ TEST(Extended, Divides) {
   EXPECT_EQ((Extended::fromWholeNumber(30) / Extended::fromWholeNumber(100)).toDouble(), 0.3);
   EXPECT_TRUE((Extended() / three).isZero());
   EXPECT_TRUE((-Extended::fromWholeNumber(1) / three).isNegative());
+}
+
+TEST(Extended, SumToDoubleRoundsOnlyOnce) {
+  const Extended one = Extended::fromDouble(1.0);
+  // 1 - (2^-54 + 2^-66) lies just below 1 - 2^-54, the half-way point between the doubles
+  // 1 - 2^-53 and 1. Rounded once it goes down; rounded to 64 bits first it becomes the tie and
+  // goes to 1, the even one.
+  const Extended w = Extended::fromDouble(powerOfTwo(-54) + powerOfTwo(-66));
+  EXPECT_EQ(Extended::sumToDouble(one, -w), 1.0 - powerOfTwo(-53));
+  EXPECT_EQ((one + -w).toDouble(), 1.0);
+  // Just above a tie, and a sum far below the window of the larger operand.
+  EXPECT_EQ(Extended::sumToDouble(one, exact(kTop + 1, -116)), 1.0 + powerOfTwo(-52));
+  EXPECT_EQ(Extended::sumToDouble(one, exact(1, -53)), 1.0);  // a tie: to even
+  EXPECT_EQ(Extended::sumToDouble(exact(1, -1074), -exact(1, -1073)), -powerOfTwo(-1074));
+  EXPECT_EQ(Extended::sumToDouble(-exact(1, -3000), exact(1, -3000)), 0.0);
+  EXPECT_FALSE(std::signbit(Extended::sumToDouble(-one, one)));
+  EXPECT_TRUE(std::signbit(Extended::sumToDouble(-Extended(), -Extended())));
+  EXPECT_EQ(Extended::sumToDouble(Extended(), -one), -1.0);
+  EXPECT_TRUE(std::isinf(
+      Extended::sumToDouble(Extended::fromDouble(DBL_MAX), Extended::fromDouble(DBL_MAX))));
+}
+
+TEST(RestWichtung, OneMinusTheWeightRoundedOnce) {
+  const struct {
+    double w;
+    double rest;
+  } cases[] = {
+      // The fixed choices give the doubles nearest to 0,8, 0,75, 0,7, 0,65 and 0,6.
+      {0.2, 0.8},
+      {0.25, 0.75},
+      {0.3, 0.7},
+      {0.35, 0.65},
+      {0.4, 0.6},
+      {0.5, 0.5},
+      {0.0, 1.0},
+      {-0.0, 1.0},
+      {1.0, 0.0},
+      {std::nextafter(1.0, 0.0), powerOfTwo(-53)},
+      // Tiny weights: the exact difference lies beside the tie 1 - 2^-54, or on it.
+      {powerOfTwo(-54) + powerOfTwo(-66), 1.0 - powerOfTwo(-53)},
+      {powerOfTwo(-54) + powerOfTwo(-105), 1.0 - powerOfTwo(-53)},
+      {powerOfTwo(-54), 1.0},
+      {std::nextafter(powerOfTwo(-54), 0.0), 1.0},
+      {powerOfTwo(-12) + powerOfTwo(-64), 1.0 - powerOfTwo(-12)},
+      {powerOfTwo(-13) + powerOfTwo(-54) + powerOfTwo(-65),
+       1.0 - powerOfTwo(-13) - powerOfTwo(-53)},
+      {1e-300, 1.0},
+      {DBL_TRUE_MIN, 1.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RestWichtung(c.w), c.rest) << std::hexfloat << c.w;
+  }
+}
+
+TEST(RestWichtung, AgreesWithCorrectlyRoundedDoubleArithmetic) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  // Without excess precision 1.0 - w is rounded once, as the rest weight must be.
+  std::mt19937_64 random(1);
+  std::uniform_int_distribution<int> exponent(-1080, 0);
+  for (int i = 0; i < 1'000'000; ++i) {
+    const double fraction = std::ldexp(static_cast<double>(random() >> 11), -53);  // [0, 1)
+    const double w = std::min(1.0, std::ldexp(0.5 + fraction / 2, exponent(random)));
+    volatile double one = 1.0;  // keeps the subtraction at run time
+    ASSERT_EQ(RestWichtung(w), one - w) << std::hexfloat << w;
+  }
+#else
+  GTEST_SKIP() << "double arithmetic here has excess precision";
+#endif
 }
 
 // --- against the hardware's 80-bit long double

@@ -93,7 +93,6 @@ std::vector<Round> rounds() {
        "", " 2,500", " 2,500", " 2 oder 3"},
       {"keine", "KA0_Radio1", "", "", {}, grades({"1", "2", "2"}), "", " 1,667", " 1,667", "        2"},
       {"typed weight 00", zwei, andere, "00", {"3", "2"}, info, " 2,500", " 3,750", "  3,750", "        4"},
-      {"typed weight -5", zwei, andere, "-5", {"3", "2"}, info, " 2,500", " 3,750", "  3,813", "        4"},
       {"typed weight 99", zwei, andere, "99", {"3", "2"}, info, " 2,500", " 3,750", "  2,513", "        3"},
       {"typed weight 30 as 30 %", zwei, andere, "30", {"3", "2"}, info,
        " 2,500", " 3,750", "  3,375", "        3"},
@@ -127,6 +126,7 @@ std::vector<Round> rounds() {
       {"grade with a blank in L16", eine, w30, "", {"2"}, onlyIn(16, "3 "), "", "", kError, ""},
       {"two digits in L39", eine, w30, "", {"2"}, onlyIn(39, "23"), "", "", kError, ""},
       {"keine and no grade", "KA0_Radio1", "", "", {}, {}, "", "", kError, ""},
+      {"typed weight -5", zwei, andere, "-5", {"3", "2"}, info, "", "", kError, ""},
   };
   // clang-format on
 }

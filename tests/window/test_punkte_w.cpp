@@ -71,9 +71,6 @@ std::vector<Round> rounds() {
        " 5,833", "  3,500", "         03"},
       {"just below 6,5", "01", w40, "", {"10", "10", "10", "10", "10", "11"},
        " 10,167", "  6,500", "         06"},
-      {"typed weight -9", "15", other, "-9", {"00"}, " 0,000", "  -1,350", "         00"},
-      {"typed weight -8, just above 1,5", "15", other, "-8", {"02", "03"},
-       " 2,500", "  1,500", "         02"},
       {"typed weight 0", "15", other, "0", {"10"}, " 10,000", "  10,000", "         10"},
       {"typed weight 99", "15", other, "99", {"10"}, " 10,000", "  14,950", "         15"},
       {"typed weight 40 as 40 %", "12", other, "40", info, " 9,750", "  10,650", "         11"},
@@ -95,6 +92,8 @@ std::vector<Round> rounds() {
       {"mark 16", "10", w40, "", {"16"}, "", kError, ""},
       {"three digits in P12", "10", w40, "", onlyIn(12, "123"), "", kError, ""},
       {"mark with a blank in P10", "10", w40, "", onlyIn(10, " 7"), "", kError, ""},
+      {"typed weight -9", "15", other, "-9", {"00"}, "", kError, ""},
+      {"typed weight -8", "15", other, "-8", {"02", "03"}, "", kError, ""},
   };
   // clang-format on
 }

@@ -1,0 +1,117 @@
+#include "fehler.h"
+
+#include <string_view>
+
+namespace ferolim {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The running number of a field name such as "L12_Edit1" after its role ("L"), or nothing.
+std::string_view nummerNach(std::string_view feld, std::string_view rolle,
+                            std::string_view endung) {
+  if (!feld.starts_with(rolle) || !feld.ends_with(endung)) {
+    return {};
+  }
+  const std::string_view nummer =
+      feld.substr(rolle.size(), feld.size() - rolle.size() - endung.size());
+  for (const char c : nummer) {
+    if (!isDigit(c)) {
+      return {};
+    }
+  }
+  return nummer;
+}
+
+// The field as the labels of its page call it.
+std::string bezeichnung(std::string_view feld) {
+  if (feld == "KA_andereW_Edit1") {
+    return "Wichtung der Klassenarbeiten";
+  }
+  if (feld == "KL1_andereW_Edit2") {
+    return "Wichtung der Klausur";
+  }
+  if (feld == "KL1_Edit2") {
+    return "Klausur";
+  }
+  struct Gruppe {
+    std::string_view rolle, endung, name;
+  };
+  // P is on two pages: sonstige Leistungen on the weighted page, plain points on the average one.
+  constexpr Gruppe gruppen[] = {{"KA", "_Edit1", "Klassenarbeit "},
+                                {"L", "_Edit1", "sonstige Leistung "},
+                                {"P", "_Edit2", "sonstige Leistung "},
+                                {"N", "_Edit3", "Note "},
+                                {"P", "_Edit4", "Punkte "}};
+  for (const Gruppe& gruppe : gruppen) {
+    const std::string_view nummer = nummerNach(feld, gruppe.rolle, gruppe.endung);
+    if (!nummer.empty()) {
+      return std::string(gruppe.name) + std::string(nummer);
+    }
+  }
+  return std::string(feld);
+}
+
+std::string zitiert(std::string_view text) {
+  return "„" + std::string(text) + "“";
+}
+
+}  // namespace
+
+std::string FehlerBeschreibung(const Fehlerstelle& stelle) {
+  const std::string feld = zitiert(bezeichnung(stelle.feld)) + ": ";
+  const std::string text = zitiert(stelle.text);
+  const bool notenSeite = stelle.seite == Seite::Noten_W;
+  switch (stelle.regel) {
+    case FehlerRegel::KeineNote:
+      return feld + text + " ist keine Note (1 bis 6)";
+    case FehlerRegel::KeinePunkte:
+      if (stelle.text.size() == 1 && isDigit(stelle.text[0])) {
+        return feld + text + " – Punkte immer zweistellig (00 bis 15)";
+      }
+      return feld + text + " ist keine Punktzahl (00 bis 15)";
+    case FehlerRegel::LeereKlassenarbeit:
+      return feld + "keine Note eingetragen (1 bis 6)";
+    case FehlerRegel::LeereKlausur:
+      return feld + "keine Punkte eingetragen (00 bis 15)";
+    case FehlerRegel::WichtungKeineZahl:
+      if (stelle.text.empty()) {
+        return feld + "keine Zahl eingetragen";
+      }
+      return feld + text + " ist keine Zahl";
+    case FehlerRegel::WichtungZuGross:
+      return feld + text +
+             (notenSeite ? " % ist zu groß (0 bis unter 100 %)" : " % ist zu groß (0 bis 100 %)");
+    case FehlerRegel::WichtungNegativ:
+      return feld + text +
+             (notenSeite ? " % ist negativ (0 bis unter 100 %)" : " % ist negativ (0 bis 100 %)");
+    case FehlerRegel::KeineEingabe:
+      switch (stelle.seite) {
+        case Seite::Noten_D:
+          return "Keine Note eingetragen";
+        case Seite::Punkte_D:
+          return "Keine Punkte eingetragen";
+        case Seite::Noten_W:
+        case Seite::Punkte_W:
+          break;
+      }
+      return "Keine sonstige Leistung eingetragen";
+    case FehlerRegel::KeineAuswahl:
+      switch (stelle.seite) {
+        case Seite::Noten_W:
+          return "Keine Anzahl der Klassenarbeiten oder keine Wichtung gewählt";
+        case Seite::Punkte_W:
+          return "Keine Wichtung der Klausur gewählt";
+        case Seite::Noten_D:
+        case Seite::Punkte_D:
+          break;
+      }
+      return "Keine Auswahl getroffen";
+  }
+  return feld + text + " wird nicht angenommen";  // a value outside the enumeration
+}
+
+}  // namespace ferolim
