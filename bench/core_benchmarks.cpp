@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calculations.h"
-#include "result_texts.h"
-#include "tokens.h"
-#include "weighting.h"
+#include "core/calculations.h"
+#include "core/result_texts.h"
+#include "core/tokens.h"
+#include "core/weighting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bench/window_fixture.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/window_fixture.h"
+#include "window_fixture.h"
 
 namespace ferolim::bench {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "bench/window_fixture.h"
+#include "window_fixture.h"
 
 namespace ferolim::bench {
 namespace {

@@ -1,8 +1,8 @@
-#include "calculations.h"
+#include "core/calculations.h"
 
-#include "result_texts.h"
-#include "tokens.h"
-#include "weighting.h"
+#include "core/result_texts.h"
+#include "core/tokens.h"
+#include "core/weighting.h"
 
 namespace ferolim {
 

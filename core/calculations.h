@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fehler.h"
+#include "core/fehler.h"
 
 namespace ferolim {
 

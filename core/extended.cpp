@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "core/extended.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tokens.h"
+#include "core/tokens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace ferolim {
 

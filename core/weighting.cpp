@@ -1,6 +1,6 @@
-#include "weighting.h"
+#include "core/weighting.h"
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace ferolim {
 

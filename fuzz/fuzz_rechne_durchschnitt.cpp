@@ -12,9 +12,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "calculations.h"
+#include "core/calculations.h"
+#include "core/result_texts.h"
 #include "reference.h"
-#include "result_texts.h"
 #include "text_source.h"
 
 namespace {

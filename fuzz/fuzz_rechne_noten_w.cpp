@@ -16,12 +16,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "calculations.h"
+#include "core/calculations.h"
+#include "core/result_texts.h"
+#include "core/tokens.h"
+#include "core/weighting.h"
 #include "reference.h"
-#include "result_texts.h"
 #include "text_source.h"
-#include "tokens.h"
-#include "weighting.h"
 
 // The reference forms the weighted value in long double, which has the 64-bit significand the
 // rules ask for on x86-64, the machines the fuzz targets run on.

@@ -15,8 +15,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/result_texts.h"
 #include "reference.h"
-#include "result_texts.h"
 #include "value_source.h"
 
 namespace {

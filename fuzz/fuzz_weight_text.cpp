@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/tokens.h"
 #include "reference.h"
-#include "tokens.h"
 
 namespace {
 

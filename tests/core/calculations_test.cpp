@@ -1,4 +1,4 @@
-#include "calculations.h"
+#include "core/calculations.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fehler.h"
+#include "core/fehler.h"
+#include "core/weighting.h"
 #include "separators.h"
-#include "weighting.h"
 
 namespace ferolim {
 

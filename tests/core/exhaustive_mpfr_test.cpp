@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "result_texts.h"
-#include "tokens.h"
-#include "weighting.h"
+#include "core/result_texts.h"
+#include "core/tokens.h"
+#include "core/weighting.h"
 
 namespace ferolim {
 namespace {

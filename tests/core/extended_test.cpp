@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "weighting.h"
+#include "core/weighting.h"
 
 namespace ferolim {
 namespace {

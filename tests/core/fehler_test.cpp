@@ -1,4 +1,4 @@
-#include "fehler.h"
+#include "core/fehler.h"
 
 #include <gtest/gtest.h>
 
