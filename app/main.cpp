@@ -1,10 +1,14 @@
-// Program start: the application object, the one main window, the event loop. Closing the window
-// ends the program; so do SIGTERM, SIGINT and SIGHUP, through an orderly quit of the event loop.
+// Program start: the command line, the application object, the one main window, the event loop.
+// Closing the window ends the program; so do SIGTERM, SIGINT and SIGHUP, through an orderly quit
+// of the event loop. Exit status: 0 after the window closed (and for --help and --version), 1
+// when no display could be reached, 2 for an unknown option.
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QSocketNotifier>
+#include <cstdio>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -12,6 +16,9 @@
 #include <csignal>
 #endif
 
+#include "app/CommandLine.h"
+#include "app/QtTexts.h"
+#include "app/StartFailure.h"
 #include "window/TForm1.h"
 
 namespace icon {
@@ -68,13 +75,33 @@ void QuitOnCaughtSignals(QApplication&) {}
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that they work without a display.
+  const ferolim::StartRequest request = ferolim::readCommandLine(argc, argv);
+  switch (request.action) {
+    case ferolim::StartRequest::Action::showHelp:
+      std::fputs(ferolim::helpText().c_str(), stdout);
+      return 0;
+    case ferolim::StartRequest::Action::showVersion:
+      std::fputs(ferolim::versionText().c_str(), stdout);
+      return 0;
+    case ferolim::StartRequest::Action::refuse:
+      std::fputs((request.refusal + '\n').c_str(), stderr);
+      return 2;
+    case ferolim::StartRequest::Action::run:
+      break;
+  }
   const bool signalsCaught = CatchQuitSignals();
   // The window draws every control in one fixed style with the fonts of its layout, so the
   // desktop's theme buys it nothing; on GNOME, Qt would load its GTK theme plugin and all of GTK
   // with it (13 MB and some 50 ms more at start). A theme named in QT_QPA_PLATFORMTHEME is
   // still loaded.
   QGuiApplication::setDesktopSettingsAware(false);
+  ferolim::holdStartMessages();
   QApplication application(argc, argv);
+  ferolim::releaseStartMessages();
+  if (!ferolim::loadGermanQtTexts(application)) {
+    qWarning("ferolim: Qts deutsche Texte (qtbase_de.qm) fehlen, Kontextmenüs bleiben englisch");
+  }
   application.setWindowIcon(QIcon(QPixmap(icon::ferolim)));
   // Group box captions sit on the frame line, as the layout was designed for.
   QApplication::setStyle(QStringLiteral("Windows"));

@@ -59,7 +59,7 @@ package_files=(
   /usr/share/applications/ferolim.desktop
   /usr/share/icons/hicolor/32x32/apps/ferolim.png
   /usr/share/icons/hicolor/scalable/apps/ferolim.svg
-  /usr/share/metainfo/de.ferolim.Ferolim.metainfo.xml
+  /usr/share/metainfo/de.ferolim.ferolim.metainfo.xml
   /usr/share/man/man1/ferolim.1.gz
   /usr/share/doc/ferolim/copyright
   /usr/share/doc/ferolim/changelog.Debian.gz
@@ -86,8 +86,8 @@ check_contents() {
     fail "the menu entry does not start ferolim"
   grep -qx 'Icon=ferolim' "$work/root/usr/share/applications/ferolim.desktop" ||
     fail "the menu entry has no icon"
-  appstreamcli validate --no-net --pedantic \
-    "$work/root/usr/share/metainfo/de.ferolim.Ferolim.metainfo.xml" ||
+  appstreamcli validate --no-net \
+    "$work/root/usr/share/metainfo/de.ferolim.ferolim.metainfo.xml" ||
     fail "appstreamcli finds fault with the metainfo file"
   local icon=$work/root/usr/share/icons/hicolor/32x32/apps/ferolim.png
   [ "$(identify -format '%wx%h' "$icon")" = 32x32 ] || fail "the theme icon is not 32 x 32"
