@@ -63,12 +63,13 @@ void BM_Rechne_Punkte_D(benchmark::State& state) {
 BENCHMARK(BM_Rechne_Punkte_D);
 
 // Every class-test total and count, every other-grade total and count and every weight the page
-// offers: the weighted value and its whole-grade text, 25 million of each.
+// accepts: the weighted value and its whole-grade text, 23 million of each. The averages are
+// formed once beforehand, as each is the same for every weight.
 void BM_ExhaustiveGradeSweep(benchmark::State& state) {
-  // The distinct weights of the two-character texts "-9" to "99" and ",1" to ",9"; the five
+  // The distinct weights of the two-character texts "0" to "99" and ",1" to ",9"; the five
   // choices are among them.
   std::vector<std::string> texts;
-  for (int percent = -9; percent <= 99; ++percent) {
+  for (int percent = 0; percent <= 99; ++percent) {
     texts.push_back(std::to_string(percent));
   }
   for (int digit = 1; digit <= 9; ++digit) {
@@ -81,21 +82,27 @@ void BM_ExhaustiveGradeSweep(benchmark::State& state) {
     WichtungAusText(text, weight, Fehler, ",");
     weights.push_back(weight);
   }
+  const auto averages = [](unsigned maxCount) {
+    std::vector<double> values;
+    for (unsigned count = 1; count <= maxCount; ++count) {
+      for (unsigned total = count; total <= 6 * count; ++total) {
+        values.push_back(Durchschnittswert(total, count));
+      }
+    }
+    return values;
+  };
+  const std::vector<double> classTests = averages(4);
+  const std::vector<double> grades = averages(39);
   std::int64_t classes = 0;
   for (auto _ : state) {
     classes = 0;
     for (const double w : weights) {
-      const double rest = 1.0 - w;
-      for (int kCount = 1; kCount <= 4; ++kCount) {
-        for (int kTotal = kCount; kTotal <= 6 * kCount; ++kTotal) {
-          const double aK = static_cast<double>(kTotal) / kCount;
-          for (int lCount = 1; lCount <= 39; ++lCount) {
-            for (int lTotal = lCount; lTotal <= 6 * lCount; ++lTotal) {
-              const double g = GewichteterWert(aK, w, static_cast<double>(lTotal) / lCount, rest);
-              benchmark::DoNotOptimize(GanzeNoteText(g));
-              ++classes;
-            }
-          }
+      const double rest = RestWichtung(w);
+      for (const double aK : classTests) {
+        for (const double aL : grades) {
+          const double g = GewichteterWert(aK, w, aL, rest);
+          benchmark::DoNotOptimize(GanzeNoteText(g));
+          ++classes;
         }
       }
     }

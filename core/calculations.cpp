@@ -140,7 +140,8 @@ DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Lese
     ergebnis.fehler = std::move(fehler).liste();
     return ergebnis;
   }
-  const double durchschnitt = static_cast<double>(summe) / anzahl;
+  const double durchschnitt =
+      Durchschnittswert(static_cast<unsigned>(summe), static_cast<unsigned>(anzahl));
   ergebnis.text = mitPrefix("  ", DurchschnittText(durchschnitt, precision, decimalSeparator));
   return ergebnis;
 }
@@ -204,7 +205,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     return ergebnis;
   }
 
-  const double aL = static_cast<double>(lSumme) / lAnzahl;
+  const double aL = Durchschnittswert(lSumme, lAnzahl);
   ergebnis.lDurchschnitt = mitPrefix(" ", DurchschnittText(aL, notenPrecision, decimalSeparator));
   if (n == 0) {
     // Without class tests the grade is the other grades' average, shown as that field shows it.
@@ -212,7 +213,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     ergebnis.note = GanzeNoteText(aL);
     return ergebnis;
   }
-  const double aK = static_cast<double>(kSumme) / kAnzahl;
+  const double aK = Durchschnittswert(kSumme, kAnzahl);
   ergebnis.kDurchschnitt = mitPrefix(" ", DurchschnittText(aK, notenPrecision, decimalSeparator));
   const double g = GewichteterWert(aK, w, aL, restWichtung);
   ergebnis.notenDurchschnitt =
@@ -265,7 +266,7 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
     return ergebnis;
   }
 
-  const double durchschnitt = static_cast<double>(summe) / anzahl;
+  const double durchschnitt = Durchschnittswert(summe, anzahl);
   ergebnis.pDurchschnitt =
       mitPrefix(" ", DurchschnittText(durchschnitt, punktePrecision, decimalSeparator));
   const double wert = GewichteterWert(klausur, w, durchschnitt, restWichtung);

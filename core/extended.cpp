@@ -218,22 +218,27 @@ Extended operator+(const Extended& a, const Extended& b) {
   return Extended::rounded(sum.negative, sum.high, sum.low, sum.sticky, sum.exponent);
 }
 
-double Extended::sumToDouble(const Extended& a, const Extended& b) {
-  const Window sum = exactSum(a, b);
-  if (sum.high == 0 && sum.low == 0) {
-    return sum.negative ? -0.0 : 0.0;
+double Extended::windowToDouble(const Window& window) {
+  if (window.high == 0 && window.low == 0) {
+    return window.negative ? -0.0 : 0.0;
   }
-  std::uint64_t high = sum.high;
-  std::uint64_t low = sum.low;
-  std::int64_t exponent = sum.exponent;
+  std::uint64_t high = window.high;
+  std::uint64_t low = window.low;
+  std::int64_t exponent = window.exponent;
   normalize(high, low, exponent);
-  return doubleFrom(sum.negative, high, low != 0 || sum.sticky, exponent + 64);
+  return doubleFrom(window.negative, high, low != 0 || window.sticky, exponent + 64);
 }
 
-Extended operator/(const Extended& a, const Extended& b) {
+double Extended::sumToDouble(const Extended& a, const Extended& b) {
+  return windowToDouble(exactSum(a, b));
+}
+
+// The quotient in a 128-bit window and a sticky bit, as `rounded` takes it. The divisor must not
+// be zero.
+Extended::Window Extended::exactQuotient(const Extended& a, const Extended& b) {
   const bool negative = a.negative_ != b.negative_;
   if (a.isZero()) {
-    return Extended::rounded(negative, 0, 0, false, 0);
+    return {negative, 0, 0, false, 0};
   }
   // Long division, one quotient bit at a time: quotient = floor(a.significand * 2^126 /
   // b.significand), which lies between 2^125 and 2^127. The partial remainder needs 65 bits.
@@ -251,8 +256,17 @@ Extended operator/(const Extended& a, const Extended& b) {
     remainder <<= 1;
   }
   const bool sticky = remainder != 0 || remainderTopBit;
-  return Extended::rounded(negative, quotient.high, quotient.low, sticky,
-                           a.exponent_ - b.exponent_ - 126);
+  return {negative, quotient.high, quotient.low, sticky, a.exponent_ - b.exponent_ - 126};
+}
+
+Extended operator/(const Extended& a, const Extended& b) {
+  const Extended::Window quotient = Extended::exactQuotient(a, b);
+  return Extended::rounded(quotient.negative, quotient.high, quotient.low, quotient.sticky,
+                           quotient.exponent);
+}
+
+double Extended::quotientToDouble(const Extended& a, const Extended& b) {
+  return windowToDouble(exactQuotient(a, b));
 }
 
 double Extended::toDouble() const {

@@ -38,6 +38,8 @@ class Extended {
   // 64 bits, and so can turn a sum that lies just beside the half-way point of two doubles into
   // that half-way point and round it the wrong way.
   static double sumToDouble(const Extended& a, const Extended& b);
+  // a / b, exact, rounded once to the nearest double. The divisor must not be zero.
+  static double quotientToDouble(const Extended& a, const Extended& b);
 
   bool isZero() const { return significand_ == 0; }
   bool isNegative() const { return negative_; }
@@ -50,6 +52,8 @@ class Extended {
  private:
   struct Window;  // an exact sum before its rounding
   static Window exactSum(const Extended& a, const Extended& b);
+  static Window exactQuotient(const Extended& a, const Extended& b);
+  static double windowToDouble(const Window& window);
 
   bool negative_ = false;
   std::uint64_t significand_ = 0;

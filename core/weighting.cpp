@@ -14,4 +14,9 @@ double RestWichtung(double w) {
   return Extended::sumToDouble(Extended::fromWholeNumber(1), -Extended::fromDouble(w));
 }
 
+double Durchschnittswert(unsigned total, unsigned count) {
+  return Extended::quotientToDouble(Extended::fromWholeNumber(total),
+                                    Extended::fromWholeNumber(count));
+}
+
 }  // namespace ferolim

@@ -12,4 +12,7 @@ double GewichteterWert(double a, double w, double b, double r);
 // double for some typed weights.
 double RestWichtung(double w);
 
+// The average total / count (count not zero), rounded once to a double, for the same reason.
+double Durchschnittswert(unsigned total, unsigned count);
+
 }  // namespace ferolim

@@ -3,10 +3,11 @@
 # never removes or upgrades anything. apt-get waits up to ten minutes for a package lock that
 # another apt-get or an update service holds. As root it calls apt-get directly, otherwise
 # through sudo; a user without sudo is told which packages to install and the script stops.
-# Usage: scripts/install-deps.sh run|test|ci
+# Usage: scripts/install-deps.sh run|test|ci|i386
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)
 #   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
+#   i386: the core tests built for i386 and run under qemu (scripts/i386-core-tests.sh)
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
@@ -15,13 +16,16 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev valgrind locales-a
   x11-utils libx11-dev)
 ci_packages=("${test_packages[@]}" libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils)
+# GoogleTest is built from its sources for i386; the 32-bit libraries come with g++-multilib.
+i386_packages=(g++ g++-multilib cmake make googletest qemu-user)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   ci) wanted=("${ci_packages[@]}") ;;
+  i386) wanted=("${i386_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test|ci" >&2
+    echo "usage: $0 run|test|ci|i386" >&2
     exit 2
     ;;
 esac

@@ -139,6 +139,12 @@ TEST_P(Separator, NotenWTable) {
     {1, KW::W30,    "",   {"2", "x", "7"},      {"4"},          " 2,000", " 4,000", "  3,400", "        3"},
     // With "keine" the weight is not looked at, not even an empty or bad typed one.
     {0, KW::Andere, "x",  {"x"},                {"4"},          kNotWritten, " 4,000", " 4,000", "        4"},
+    // Tiny weights whose rest 1 - w lies just beside a tie of two doubles: rounded once it gives
+    // these texts; rounded twice, as x87 arithmetic does with 1.0 - w, "3,999" and "3,250".
+    {1, KW::Andere, "1,666666666665927651336e-02", {"1"}, {"4"},
+                                                                " 1,000", " 4,000", "  4,000", "        4"},
+    {1, KW::Andere, "2,222222222221792789498e-02", {"1"}, {"3", "3", "3", "4"},
+                                                                " 1,000", " 3,250", "  3,249", "        3"},
   };
   // clang-format on
   for (const NotenWCase& c : cases) {
@@ -254,6 +260,10 @@ TEST_P(Separator, PunkteWTable) {
     // A weight of exactly 100 % is accepted here: only the exam counts.
     {"07", PW::Andere, "1e2", {"15"},                               " 15,000", "  7,000",  "         07"},
     {"07", PW::Andere, "100,0", {"15"},                             " 15,000", "  7,000",  "         07"},
+    // Tiny weights whose rest lies just beside a tie: x87's 1.0 - w gives "4,000" and "3,249".
+    {"00", PW::Andere, "1,249999999999862679290e-02", {"04"},       " 4,000",  "  3,999",  "         04"},
+    {"00", PW::Andere, "1,538461538461155173052e-02", {"03", "03", "03", "04"},
+                                                                    " 3,250",  "  3,250",  "         03"},
   };
   // clang-format on
   for (const PunkteWCase& c : cases) {

@@ -1,5 +1,6 @@
 // Every class the two weighted pages can compute, at the level of sums and counts, against a
-// second computation of the weighted value through GNU MPFR with a 64-bit significand.
+// second computation through GNU MPFR: the averages and the rest weight rounded once to doubles,
+// the weighted value with a 64-bit significand.
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -23,10 +24,10 @@
 namespace ferolim {
 namespace {
 
-// An MPFR number with a 64-bit significand.
+// An MPFR number, with a 64-bit significand unless told otherwise.
 class Mpfr {
  public:
-  Mpfr() { mpfr_init2(value_, 64); }
+  explicit Mpfr(mpfr_prec_t precision = 64) { mpfr_init2(value_, precision); }
   ~Mpfr() { mpfr_clear(value_); }
   Mpfr(const Mpfr&) = delete;
   Mpfr& operator=(const Mpfr&) = delete;
@@ -67,6 +68,21 @@ std::vector<double> withFixed(std::vector<double> weights, std::initializer_list
   return weights;
 }
 
+// x / y or 1 - x, exact and rounded once to a double by MPFR.
+double mpfrQuotient(long x, long y) {
+  Mpfr quotient(53);
+  mpfr_set_si(quotient.get(), x, MPFR_RNDN);
+  mpfr_div_si(quotient.get(), quotient.get(), y, MPFR_RNDN);
+  return mpfr_get_d(quotient.get(), MPFR_RNDN);
+}
+
+double mpfrOneMinus(double x) {
+  Mpfr difference(53);
+  mpfr_set_d(difference.get(), x, MPFR_RNDN);  // exact
+  mpfr_ui_sub(difference.get(), 1, difference.get(), MPFR_RNDN);
+  return mpfr_get_d(difference.get(), MPFR_RNDN);
+}
+
 struct Average {
   int total;
   int count;
@@ -75,12 +91,15 @@ struct Average {
 
 // Every average that marks between minMark and maxMark with 1 to maxCount marks give, each double
 // once (2/1 and 4/2 are the same input to the weighting), with one total and count that give it.
+// Each is the core's average, checked against MPFR's.
 std::vector<Average> allAverages(int maxCount, int maxMark, int minMark) {
   std::vector<Average> averages;
   std::set<double> seen;
   for (int count = 1; count <= maxCount; ++count) {
     for (int total = minMark * count; total <= maxMark * count; ++total) {
-      const double value = static_cast<double>(total) / count;
+      const double value =
+          Durchschnittswert(static_cast<unsigned>(total), static_cast<unsigned>(count));
+      EXPECT_EQ(value, mpfrQuotient(total, count)) << total << " / " << count;
       if (seen.insert(value).second) {
         averages.push_back({total, count, value});
       }
@@ -95,20 +114,15 @@ std::vector<Average> allAverages(int maxCount, int maxMark, int minMark) {
 class Reference {
  public:
   Reference(bool points, int firstTie, int lastTie)
-      : points_(points), firstTie_(firstTie), lastTie_(lastTie) {
-    mpfr_init2(shifted_, 64);
-  }
-  ~Reference() { mpfr_clear(shifted_); }
-  Reference(const Reference&) = delete;
-  Reference& operator=(const Reference&) = delete;
+      : points_(points), firstTie_(firstTie), lastTie_(lastTie) {}
 
   // Rounds `sum` to a double in place; afterwards value(), text() and tie() describe it.
   void set(mpfr_ptr sum) {
     mpfr_prec_round(sum, 53, MPFR_RNDN);
-    value_ = mpfr_get_d(sum, MPFR_RNDN);        // exact now
-    mpfr_add_d(shifted_, sum, 0.5, MPFR_RNDN);  // exact with 64 bits for these values
-    const long n = mpfr_get_si(shifted_, MPFR_RNDZ);
-    tie_ = mpfr_integer_p(shifted_) != 0 && n - 1 >= firstTie_ && n <= lastTie_;
+    value_ = mpfr_get_d(sum, MPFR_RNDN);              // exact now
+    mpfr_add_d(shifted_.get(), sum, 0.5, MPFR_RNDN);  // exact with 64 bits for these values
+    const long n = mpfr_get_si(shifted_.get(), MPFR_RNDZ);
+    tie_ = mpfr_integer_p(shifted_.get()) != 0 && n - 1 >= firstTie_ && n <= lastTie_;
     const std::size_t key = static_cast<std::size_t>(n + 10) * 2 + (tie_ ? 1 : 0);
     if (key >= texts_.size()) {
       texts_.resize(key + 1);
@@ -132,7 +146,7 @@ class Reference {
   bool points_;
   int firstTie_;
   int lastTie_;
-  mpfr_t shifted_;
+  Mpfr shifted_;
   std::vector<std::string> texts_;  // by n and tie; n stays above -10
   double value_ = 0;
   bool tie_ = false;
@@ -146,14 +160,14 @@ TEST(ExhaustiveAgainstMpfr, WeightedGrades) {
   Reference reference(false, 1, 6);
   std::vector<Mpfr> gradeTerms(grades.size());
   Mpfr classTestTerm;
-  mpfr_t sum;  // rounded to 53 bits on each use, so set back to 64 before each sum
-  mpfr_init2(sum, 64);
+  Mpfr sum;  // rounded to 53 bits on each use, so set back to 64 before each sum
   std::int64_t classes = 0, mismatches = 0, ties = 0;
   for (const double w : weights) {
-    const double rest = 1.0 - w;
-    if (!(rest > 0.0)) {
+    if (w < 0.0 || w >= 1.0) {
       continue;  // the calculation shows the error display
     }
+    const double rest = RestWichtung(w);
+    EXPECT_EQ(rest, mpfrOneMinus(w)) << w;
     for (std::size_t i = 0; i < grades.size(); ++i) {
       mpfr_set_d(gradeTerms[i].get(), grades[i].value, MPFR_RNDN);
       mpfr_mul_d(gradeTerms[i].get(), gradeTerms[i].get(), rest, MPFR_RNDN);
@@ -162,9 +176,9 @@ TEST(ExhaustiveAgainstMpfr, WeightedGrades) {
       mpfr_set_d(classTestTerm.get(), classTest.value, MPFR_RNDN);
       mpfr_mul_d(classTestTerm.get(), classTestTerm.get(), w, MPFR_RNDN);
       for (std::size_t i = 0; i < grades.size(); ++i) {
-        mpfr_set_prec(sum, 64);
-        mpfr_add(sum, classTestTerm.get(), gradeTerms[i].get(), MPFR_RNDN);
-        reference.set(sum);
+        mpfr_set_prec(sum.get(), 64);
+        mpfr_add(sum.get(), classTestTerm.get(), gradeTerms[i].get(), MPFR_RNDN);
+        reference.set(sum.get());
         const double weighted = GewichteterWert(classTest.value, w, grades[i].value, rest);
         ++classes;
         ties += reference.tie() ? 1 : 0;
@@ -183,7 +197,6 @@ TEST(ExhaustiveAgainstMpfr, WeightedGrades) {
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(classes, 8'000'000);  // distinct inputs; 25 million by totals and counts
   EXPECT_GT(ties, 0);
-  mpfr_clear(sum);
 }
 
 TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
@@ -192,18 +205,18 @@ TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
   Reference reference(true, 1, 15);
   Mpfr examTerm;
   std::vector<Mpfr> markTerms(marks.size());
-  mpfr_t sum;
-  mpfr_init2(sum, 64);
+  Mpfr sum;
   std::int64_t classes = 0, mismatches = 0;
   // Half-way values in decimal that are no tie in binary, as (exam, reduced total, reduced count),
   // for the 40 % and 50 % choices; and binary ties that are not half-way in decimal.
   std::set<std::array<int, 3>> halfWayWithoutTie40, halfWayWithoutTie50;
   std::int64_t tiesNotHalfWay = 0;
   for (const double w : weights) {
-    const double rest = 1.0 - w;
-    if (rest < 0.0) {
+    if (w < 0.0 || w > 1.0) {
       continue;  // the calculation shows the error display
     }
+    const double rest = RestWichtung(w);
+    EXPECT_EQ(rest, mpfrOneMinus(w)) << w;
     for (std::size_t i = 0; i < marks.size(); ++i) {
       mpfr_set_d(markTerms[i].get(), marks[i].value, MPFR_RNDN);
       mpfr_mul_d(markTerms[i].get(), markTerms[i].get(), rest, MPFR_RNDN);
@@ -213,9 +226,9 @@ TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
       mpfr_mul_d(examTerm.get(), examTerm.get(), w, MPFR_RNDN);
       for (std::size_t i = 0; i < marks.size(); ++i) {
         const Average& average = marks[i];
-        mpfr_set_prec(sum, 64);
-        mpfr_add(sum, examTerm.get(), markTerms[i].get(), MPFR_RNDN);
-        reference.set(sum);
+        mpfr_set_prec(sum.get(), 64);
+        mpfr_add(sum.get(), examTerm.get(), markTerms[i].get(), MPFR_RNDN);
+        reference.set(sum.get());
         const double weighted = GewichteterWert(exam, w, average.value, rest);
         const bool tie = reference.tie();
         ++classes;
@@ -247,7 +260,6 @@ TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
       }
     }
   }
-  mpfr_clear(sum);
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(classes, 2'000'000);
   // With 40 % exactly six pairs of exam and average lie just below a half-way value.

@@ -152,11 +152,43 @@ TEST(RestWichtung, AgreesWithCorrectlyRoundedDoubleArithmetic) {
 #endif
 }
 
+TEST(Durchschnittswert, RoundsTheQuotientOnce) {
+  EXPECT_EQ(Durchschnittswert(1, 3), 0x1.5555555555555p-2);
+  EXPECT_EQ(Durchschnittswert(2, 3), 0x1.5555555555555p-1);
+  EXPECT_EQ(Durchschnittswert(32, 3), 0x1.5555555555555p+3);
+  EXPECT_EQ(Durchschnittswert(15, 4), 3.75);
+  EXPECT_EQ(Durchschnittswert(0, 7), 0.0);
+  EXPECT_EQ(Durchschnittswert(600, 40), 15.0);
+  // Counts far beyond the pages' own, with long binary periods.
+  EXPECT_EQ(Durchschnittswert(4294967291u, 3), 0x1.5555554eaaaabp+30);
+  EXPECT_EQ(Durchschnittswert(1, 4294967291u), 0x1.00000005p-32);
+}
+
+TEST(Durchschnittswert, AgreesWithCorrectlyRoundedDoubleArithmetic) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  for (unsigned count = 1; count <= 40; ++count) {
+    for (unsigned total = 0; total <= 15 * count; ++total) {
+      volatile double numerator = total;  // keeps the division at run time
+      ASSERT_EQ(Durchschnittswert(total, count), numerator / count) << total << " / " << count;
+    }
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 200'000; ++i) {
+    const unsigned total = random(), count = random() | 1;
+    volatile double numerator = total;
+    ASSERT_EQ(Durchschnittswert(total, count), numerator / count) << total << " / " << count;
+  }
+#else
+  GTEST_SKIP() << "double arithmetic here has excess precision";
+#endif
+}
+
 // --- against the hardware's 80-bit long double
 // ----------------------------------------------------
 
-#if defined(__x86_64__) && defined(__GNUC__) && LDBL_MANT_DIG == 64
-constexpr bool kHardwareExtended = true;
+// x86-64 and i386 (x87) alike: long double operations round once to 64 bits.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && LDBL_MANT_DIG == 64
+#define FEROLIM_HARDWARE_EXTENDED 1
 using Hardware = long double;
 
 Extended fromHardware(Hardware value) {
@@ -170,84 +202,83 @@ Extended fromHardware(Hardware value) {
   return value < 0 ? -magnitude : magnitude;
 }
 #else
-constexpr bool kHardwareExtended = false;
+#define FEROLIM_HARDWARE_EXTENDED 0
 #endif
 
 TEST(ExtendedAgainstHardware, AMillionRandomOperandPairs) {
-  if constexpr (!kHardwareExtended) {
-    GTEST_SKIP() << "needs x86-64 with g++ and its 80-bit long double";
-  } else {
-    std::mt19937_64 random(20120626);
-    std::uniform_int_distribution<int> kind(0, 3);
-    std::uniform_int_distribution<int> smallExponent(-40, 40);
-    std::uniform_int_distribution<int> mark(0, 15 * 39);
-    std::uniform_int_distribution<int> count(1, 40);
-    std::uniform_int_distribution<int> percent(-99, 199);
-    const auto operand = [&]() -> double {
-      switch (kind(random)) {
-        case 0:  // an average of marks
-          return static_cast<double>(mark(random)) / count(random);
-        case 1:  // a weight or rest weight
-          return percent(random) / 100.0;
-        case 2: {  // any double of moderate size
-          const double fraction = std::ldexp(static_cast<double>(random() >> 11), -53);
-          return std::ldexp(0.5 + fraction / 2, smallExponent(random)) *
-                 ((random() & 1) != 0 ? -1 : 1);
-        }
-        default:  // any finite double bit pattern
-          double value;
-          do {
-            value = std::bit_cast<double>(random());
-          } while (!std::isfinite(value));
-          return value;
+#if !FEROLIM_HARDWARE_EXTENDED
+  GTEST_SKIP() << "needs x86 with g++ and its 80-bit long double";
+#else
+  std::mt19937_64 random(20120626);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> smallExponent(-40, 40);
+  std::uniform_int_distribution<int> mark(0, 15 * 39);
+  std::uniform_int_distribution<int> count(1, 40);
+  std::uniform_int_distribution<int> percent(-99, 199);
+  const auto operand = [&]() -> double {
+    switch (kind(random)) {
+      case 0:  // an average of marks
+        return static_cast<double>(mark(random)) / count(random);
+      case 1:  // a weight or rest weight
+        return percent(random) / 100.0;
+      case 2: {  // any double of moderate size
+        const double fraction = std::ldexp(static_cast<double>(random() >> 11), -53);
+        return std::ldexp(0.5 + fraction / 2, smallExponent(random)) *
+               ((random() & 1) != 0 ? -1 : 1);
       }
-    };
-    int mismatches = 0;
-    for (int pair = 0; pair < 1'000'000 && mismatches < 10; ++pair) {
-      const double a = operand(), b = operand(), c = operand(), d = operand();
-      const Hardware productAB = static_cast<Hardware>(a) * b;
-      const Hardware productCD = static_cast<Hardware>(c) * d;
-      const Hardware sum = productAB + productCD;
-      const Extended extendedAB = Extended::fromDouble(a) * Extended::fromDouble(b);
-      const Extended extendedCD = Extended::fromDouble(c) * Extended::fromDouble(d);
-      const Extended extendedSum = extendedAB + extendedCD;
-      bool same = extendedAB == fromHardware(productAB) && extendedSum == fromHardware(sum);
-      same = same && std::bit_cast<std::uint64_t>(extendedSum.toDouble()) ==
-                         std::bit_cast<std::uint64_t>(static_cast<double>(sum));
-      same = same && GewichteterWert(a, b, c, d) == static_cast<double>(sum);
-      if (b != 0) {
-        const Hardware quotient = static_cast<Hardware>(a) / b;
-        same =
-            same && (Extended::fromDouble(a) / Extended::fromDouble(b)) == fromHardware(quotient);
-      }
-      if (!same) {
-        ++mismatches;
-        ADD_FAILURE() << std::hexfloat << "a " << a << " b " << b << " c " << c << " d " << d;
-      }
+      default:  // any finite double bit pattern
+        double value;
+        do {
+          value = std::bit_cast<double>(random());
+        } while (!std::isfinite(value));
+        return value;
     }
-    EXPECT_EQ(mismatches, 0);
+  };
+  int mismatches = 0;
+  for (int pair = 0; pair < 1'000'000 && mismatches < 10; ++pair) {
+    const double a = operand(), b = operand(), c = operand(), d = operand();
+    const Hardware productAB = static_cast<Hardware>(a) * b;
+    const Hardware productCD = static_cast<Hardware>(c) * d;
+    const Hardware sum = productAB + productCD;
+    const Extended extendedAB = Extended::fromDouble(a) * Extended::fromDouble(b);
+    const Extended extendedCD = Extended::fromDouble(c) * Extended::fromDouble(d);
+    const Extended extendedSum = extendedAB + extendedCD;
+    bool same = extendedAB == fromHardware(productAB) && extendedSum == fromHardware(sum);
+    same = same && std::bit_cast<std::uint64_t>(extendedSum.toDouble()) ==
+                       std::bit_cast<std::uint64_t>(static_cast<double>(sum));
+    same = same && GewichteterWert(a, b, c, d) == static_cast<double>(sum);
+    if (b != 0) {
+      const Hardware quotient = static_cast<Hardware>(a) / b;
+      same = same && (Extended::fromDouble(a) / Extended::fromDouble(b)) == fromHardware(quotient);
+    }
+    if (!same) {
+      ++mismatches;
+      ADD_FAILURE() << std::hexfloat << "a " << a << " b " << b << " c " << c << " d " << d;
+    }
   }
+  EXPECT_EQ(mismatches, 0);
+#endif
 }
 
 TEST(ExtendedAgainstHardware, RoundsToDoubleLikeTheHardwareAcrossTheWholeRange) {
-  if constexpr (!kHardwareExtended) {
-    GTEST_SKIP() << "needs x86-64 with g++ and its 80-bit long double";
-  } else {
-    std::mt19937_64 random(42);
-    std::uniform_int_distribution<int> exponent(-1160, 1040);  // subnormals to overflow
-    for (int i = 0; i < 1'000'000; ++i) {
-      std::uint64_t significand = random() | kTop;
-      if ((i & 3) == 0) {
-        significand &= ~std::uint64_t{0} << 10;  // many ties and near-ties
-      }
-      const int e = exponent(random);
-      const Hardware value = std::ldexp(static_cast<Hardware>(significand), e);
-      const double expected = static_cast<double>(value);
-      const double actual = exact(significand, e).toDouble();
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
-          << std::hex << significand << " * 2^" << std::dec << e;
+#if !FEROLIM_HARDWARE_EXTENDED
+  GTEST_SKIP() << "needs x86 with g++ and its 80-bit long double";
+#else
+  std::mt19937_64 random(42);
+  std::uniform_int_distribution<int> exponent(-1160, 1040);  // subnormals to overflow
+  for (int i = 0; i < 1'000'000; ++i) {
+    std::uint64_t significand = random() | kTop;
+    if ((i & 3) == 0) {
+      significand &= ~std::uint64_t{0} << 10;  // many ties and near-ties
     }
+    const int e = exponent(random);
+    const Hardware value = std::ldexp(static_cast<Hardware>(significand), e);
+    const double expected = static_cast<double>(value);
+    const double actual = exact(significand, e).toDouble();
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+        << std::hex << significand << " * 2^" << std::dec << e;
   }
+#endif
 }
 
 }  // namespace
