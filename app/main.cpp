@@ -109,9 +109,6 @@ int main(int argc, char** argv) {
     QuitOnCaughtSignals(application);
   }
   TForm1 window;
-  Form1 = &window;
   window.show();
-  const int status = application.exec();
-  Form1 = nullptr;
-  return status;
+  return application.exec();
 }

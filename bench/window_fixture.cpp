@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest/QtTest>
 
@@ -13,10 +14,9 @@ namespace {
 std::unique_ptr<TForm1> form;
 }
 
-TForm1& ActiveForm() {
+TForm1& activeForm() {
   if (!form) {
     form = std::make_unique<TForm1>();
-    Form1 = form.get();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {
@@ -26,23 +26,47 @@ TForm1& ActiveForm() {
   return *form;
 }
 
-void CloseForm() {
-  Form1 = nullptr;
+void closeForm() {
   form.reset();
 }
 
-void ShowPage(TForm1& form, QWidget* page) {
-  form.PageControl->setCurrentWidget(page);
+QWidget* control(const QString& name) {
+  auto* found = activeForm().findChild<QWidget*>(name);
+  if (found == nullptr) {
+    throw std::runtime_error("no control named " + name.toStdString());
+  }
+  return found;
+}
+
+std::vector<QLineEdit*> fields(const QString& prefix, const QString& suffix, int first,
+                               int last) {
+  std::vector<QLineEdit*> family;
+  for (int n = first; n <= last; ++n) {
+    family.push_back(qobject_cast<QLineEdit*>(control(prefix + QString::number(n) + suffix)));
+  }
+  return family;
+}
+
+void click(const QString& name) {
+  QWidget* target = control(name);
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+void showPage(const QString& page) {
+  auto* pages = qobject_cast<QTabWidget*>(control(QStringLiteral("PageControl")));
+  const int index = pages->indexOf(control(page));
+  QTabBar* tabs = pages->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
   QApplication::processEvents();
 }
 
-void Fill(const std::vector<QLineEdit*>& fields, const QString& text) {
+void fill(const std::vector<QLineEdit*>& fields, const QString& text) {
   for (QLineEdit* field : fields) {
     field->setText(text);
   }
 }
 
-void Empty(const std::vector<QLineEdit*>& fields) {
+void empty(const std::vector<QLineEdit*>& fields) {
   for (QLineEdit* field : fields) {
     field->clear();
   }

@@ -14,15 +14,14 @@ namespace {
 // Types `mark` key by key into field after field of the family, starting again at the first
 // field (emptied, with the focus put back) when the last one is done. One iteration is one
 // complete mark; its last key moves the focus on.
-void TypeMarks(benchmark::State& state, QWidget* page, const std::vector<QLineEdit*>& fields,
+void typeMarks(benchmark::State& state, const QString& page, const std::vector<QLineEdit*>& fields,
                const char* mark) {
-  TForm1& form = ActiveForm();
-  ShowPage(form, page);
+  showPage(page);
   size_t next = fields.size();
   for (auto _ : state) {
     if (next == fields.size()) {
       state.PauseTiming();
-      Empty(fields);
+      empty(fields);
       fields.front()->setFocus(Qt::OtherFocusReason);
       next = 0;
       state.ResumeTiming();
@@ -40,34 +39,31 @@ void TypeMarks(benchmark::State& state, QWidget* page, const std::vector<QLineEd
 }
 
 void BM_TypeGrade_Noten_D(benchmark::State& state) {
-  TForm1& form = ActiveForm();
-  TypeMarks(state, form.Noten_D, Fields(form.N_Edit3), "3");
+  typeMarks(state, "Noten_D", fields("N", "_Edit3", 1, 40), "3");
 }
 BENCHMARK(BM_TypeGrade_Noten_D);
 
 void BM_TypePoints_Punkte_D(benchmark::State& state) {
-  TForm1& form = ActiveForm();
-  TypeMarks(state, form.Punkte_D, Fields(form.P_Edit4), "12");
+  typeMarks(state, "Punkte_D", fields("P", "_Edit4", 1, 40), "12");
 }
 BENCHMARK(BM_TypePoints_Punkte_D);
 
 // The change handler alone, as when the window writes a field: no key event around it.
 void BM_ChangeHandler_Noten_W(benchmark::State& state) {
-  TForm1& form = ActiveForm();
-  ShowPage(form, form.Noten_W);
-  const std::vector<QLineEdit*> fields = Fields(form.L_Edit1);
-  size_t next = fields.size();
+  showPage("Noten_W");
+  const std::vector<QLineEdit*> grades = fields("L", "_Edit1", 1, 39);
+  size_t next = grades.size();
   for (auto _ : state) {
-    if (next == fields.size()) {
+    if (next == grades.size()) {
       state.PauseTiming();
-      Empty(fields);
+      empty(grades);
       next = 0;
       state.ResumeTiming();
     }
-    fields[next]->setText(QStringLiteral("4"));
+    grades[next]->setText(QStringLiteral("4"));
     ++next;
   }
-  if (QApplication::focusWidget() == form.L_Edit1.front()) {
+  if (QApplication::focusWidget() == grades.front()) {
     state.SkipWithError("writing a grade did not move the focus on");
   }
 }

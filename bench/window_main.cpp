@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   benchmark::RunSpecifiedBenchmarks();
-  ferolim::bench::CloseForm();
+  ferolim::bench::closeForm();
   benchmark::Shutdown();
   return 0;
 }

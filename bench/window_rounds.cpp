@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 
 #include "window_fixture.h"
 
@@ -14,59 +13,58 @@ namespace ferolim::bench {
 namespace {
 
 struct Page {
-  QWidget* page;
+  QString page;
   std::vector<QLineEdit*> fields;  // every mark field, all filled for the round
   QString mark;
-  void (TForm1::*click)();
+  QString button;
   QLineEdit* result;  // the page's main result field
 };
 
 enum class PageId { Noten_W, Punkte_W, Noten_D, Punkte_D };
 
-Page SetUp(PageId id) {
-  TForm1& form = ActiveForm();
+std::vector<QLineEdit*> operator+(std::vector<QLineEdit*> a, const std::vector<QLineEdit*>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+QLineEdit* field(const char* name) {
+  return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+}
+
+Page setUp(PageId id) {
+  activeForm();
   switch (id) {
-    case PageId::Noten_W: {
-      form.KA_Radio1[4]->setChecked(true);  // four class tests: every field of the page in use
-      std::vector<QLineEdit*> fields = Fields(form.KA_Edit1);
-      for (QLineEdit* field : Fields(form.L_Edit1)) {
-        fields.push_back(field);
-      }
-      return {form.Noten_W, fields, "2", &TForm1::Rechne_Button1Click,
-              form.NotenDurchschnitt_Edit1};
-    }
-    case PageId::Punkte_W: {
-      std::vector<QLineEdit*> fields{form.KL1_Edit2};
-      for (QLineEdit* field : Fields(form.P_Edit2)) {
-        fields.push_back(field);
-      }
-      return {form.Punkte_W, fields, "11", &TForm1::Rechne_Button2Click,
-              form.PunkteDurchschnitt_Edit2};
-    }
+    case PageId::Noten_W:
+      showPage("Noten_W");
+      click("KA4_Radio1");  // four class tests: every field of the page in use
+      return {"Noten_W", fields("KA", "_Edit1", 1, 4) + fields("L", "_Edit1", 1, 39), "2",
+              "Rechne_Button1", field("NotenDurchschnitt_Edit1")};
+    case PageId::Punkte_W:
+      return {"Punkte_W", std::vector<QLineEdit*>{field("KL1_Edit2")} + fields("P", "_Edit2", 1, 16),
+              "11", "Rechne_Button2", field("PunkteDurchschnitt_Edit2")};
     case PageId::Noten_D:
-      return {form.Noten_D, Fields(form.N_Edit3), "3", &TForm1::Rechne_Button3Click,
-              form.NotenDurchschnitt_Edit3};
+      return {"Noten_D", fields("N", "_Edit3", 1, 40), "3", "Rechne_Button3",
+              field("NotenDurchschnitt_Edit3")};
     case PageId::Punkte_D:
-      return {form.Punkte_D, Fields(form.P_Edit4), "07", &TForm1::Rechne_Button4Click,
-              form.PunkteDurchschnitt_Edit4};
+      return {"Punkte_D", fields("P", "_Edit4", 1, 40), "07", "Rechne_Button4",
+              field("PunkteDurchschnitt_Edit4")};
   }
   return {};
 }
 
 // Times the click that calculates (clearing = false) or the one that clears (clearing = true).
-void Round(benchmark::State& state, PageId id, bool clearing) {
-  TForm1& form = ActiveForm();
-  const Page page = SetUp(id);
-  ShowPage(form, page.page);
+void round(benchmark::State& state, PageId id, bool clearing) {
+  const Page page = setUp(id);
+  showPage(page.page);
   for (auto _ : state) {
     state.PauseTiming();
-    Fill(page.fields, page.mark);
+    fill(page.fields, page.mark);
     if (clearing) {
-      (form.*page.click)();
+      click(page.button);
     }
     state.ResumeTiming();
 
-    (form.*page.click)();
+    click(page.button);
 
     state.PauseTiming();
     if (!clearing) {
@@ -74,17 +72,17 @@ void Round(benchmark::State& state, PageId id, bool clearing) {
         state.SkipWithError("the round wrote no result");
         break;
       }
-      (form.*page.click)();
+      click(page.button);
     }
     state.ResumeTiming();
   }
 }
 
 void BM_CalculateRound(benchmark::State& state, PageId id) {
-  Round(state, id, false);
+  round(state, id, false);
 }
 void BM_ClearRound(benchmark::State& state, PageId id) {
-  Round(state, id, true);
+  round(state, id, true);
 }
 
 BENCHMARK_CAPTURE(BM_CalculateRound, Noten_W, PageId::Noten_W);

@@ -3,72 +3,55 @@
 #include "core/calculations.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
+#include "window/toolkit/DisplayField.h"
+#include "window/toolkit/EntryField.h"
+#include "window/toolkit/Focus.h"
 
 using namespace ferolim;
 
 namespace {
 
-std::array<std::string, 40> TextsOf(const std::array<EntryField*, 40>& fields) {
+std::array<std::string, 40> textsOf(const std::array<EntryField*, 40>& fields) {
   std::array<std::string, 40> texts;
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    texts[n] = TextOf(fields[n]);
+    texts[n] = textOf(fields[n]);
   }
   return texts;
 }
 
-void Zeige(DisplayField* field, const DurchschnittErgebnis& ergebnis) {
-  if (ergebnis.hatFehler()) {
-    FehlerAnzeige(field);
-  } else {
-    field->setText(QString::fromStdString(ergebnis.text));
-  }
-}
-
 // Entry fields 1 to 40 in number order, then the result field; focus to field 1; white.
-void Leere(const std::array<EntryField*, 40>& fields, DisplayField* result) {
+void leere(const std::array<EntryField*, 40>& fields, DisplayField* result) {
   for (EntryField* field : fields) {
     field->setText(QString());
   }
   result->setText(QString());
-  SetFocus(fields.front());
-  result->SetColor(Qt::white);
+  focusAndSelectIfShown(fields.front());
+  result->setBackground(Qt::white);
 }
 
 }  // namespace
 
-void TForm1::Rechne_Button3Click() {
-  Rechenbereit_Noten_D = !Rechenbereit_Noten_D;
-  if (Rechenbereit_Noten_D) {
-    NeueEingabe_Noten_D();
-    Rechne_Button3->setText(QStringLiteral("Berechne Notendurchschnitt"));
+void TForm1::calculateNoten_D() {
+  const DurchschnittErgebnis ergebnis = Rechne_Noten_D(textsOf(N_Edit3), decimalSeparator());
+  if (ergebnis.hatFehler()) {
+    showErrors(seiteNoten_D_, ergebnis.fehler);
   } else {
-    Rechne_Noten_D();
-    Rechne_Button3->setText(QStringLiteral("Neue Eingabe"));
+    NotenDurchschnitt_Edit3->setText(QString::fromStdString(ergebnis.text));
   }
 }
 
-void TForm1::Rechne_Button4Click() {
-  Rechenbereit_Punkte_D = !Rechenbereit_Punkte_D;
-  if (Rechenbereit_Punkte_D) {
-    NeueEingabe_Punkte_D();
-    Rechne_Button4->setText(QStringLiteral("Berechne Punktedurchschnitt"));
+void TForm1::calculatePunkte_D() {
+  const DurchschnittErgebnis ergebnis = Rechne_Punkte_D(textsOf(P_Edit4), decimalSeparator());
+  if (ergebnis.hatFehler()) {
+    showErrors(seitePunkte_D_, ergebnis.fehler);
   } else {
-    Rechne_Punkte_D();
-    Rechne_Button4->setText(QStringLiteral("Neue Eingabe"));
+    PunkteDurchschnitt_Edit4->setText(QString::fromStdString(ergebnis.text));
   }
-}
-
-void TForm1::Rechne_Noten_D() {
-  Zeige(NotenDurchschnitt_Edit3, ferolim::Rechne_Noten_D(TextsOf(N_Edit3), DecimalSeparator()));
-}
-
-void TForm1::Rechne_Punkte_D() {
-  Zeige(PunkteDurchschnitt_Edit4, ferolim::Rechne_Punkte_D(TextsOf(P_Edit4), DecimalSeparator()));
 }
 
 void TForm1::NeueEingabe_Noten_D() {
-  Leere(N_Edit3, NotenDurchschnitt_Edit3);
+  leere(N_Edit3, NotenDurchschnitt_Edit3);
 }
 void TForm1::NeueEingabe_Punkte_D() {
-  Leere(P_Edit4, PunkteDurchschnitt_Edit4);
+  leere(P_Edit4, PunkteDurchschnitt_Edit4);
 }

@@ -4,52 +4,63 @@
 // nothing happens. The content is not looked at, a longer text does not advance, and deleting
 // back down to the threshold does. Clearing a page sets empty texts, which never advance.
 
-#include <functional>
-
 #include "window/TForm1.h"
+#include "window/toolkit/CalcButton.h"
+#include "window/toolkit/EntryField.h"
+#include "window/toolkit/Focus.h"
+#include "window/toolkit/RadioButton.h"
 
 using namespace ferolim;
 
-void TForm1::ConnectFocusAdvance() {
-  const auto chain = [this](EntryField* field, int threshold, std::function<QWidget*()> target) {
-    connect(field, &EntryField::Changed, this, [threshold, target](const QString& text) {
-      if (CharacterCount(text) == threshold) {
-        SetFocus(target());
-      }
-    });
-  };
-  const auto fixed = [](QWidget* target) { return [target] { return target; }; };
+namespace {
 
-  // Noten_W: the class-test fields lead on as far as the checked count reaches, then to the
-  // other grades; the typed weight leads back to the first class test.
-  const auto countAtLeast = [this](int count) {
-    for (int k = count; k <= 4; ++k) {
-      if (KA_Radio1[k]->isChecked()) {
-        return true;
-      }
-    }
-    return false;
-  };
-  chain(KA_andereW_Edit1, 2, fixed(KA_Edit1[0]));
-  for (int n = 1; n <= 4; ++n) {
-    chain(KA_Edit1[n - 1], 1, [this, n, countAtLeast]() -> QWidget* {
-      return n < 4 && countAtLeast(n + 1) ? static_cast<QWidget*>(KA_Edit1[n]) : L_Edit1[0];
-    });
+constexpr int kGrade = 1;
+constexpr int kPointsOrWeight = 2;
+
+}  // namespace
+
+// Chains the fields in their order, each to the next and the last to `last`.
+template <std::size_t N>
+void TForm1::chainFields(const std::array<EntryField*, N>& fields, int threshold, QWidget* last) {
+  for (std::size_t n = 0; n < N; ++n) {
+    advances_.insert(fields[n], {threshold, n + 1 < N ? fields[n + 1] : last});
+    connect(fields[n], &EntryField::changed, this, &TForm1::entryChanged);
   }
-  for (int n = 1; n <= 39; ++n) {
-    chain(L_Edit1[n - 1], 1, fixed(n < 39 ? static_cast<QWidget*>(L_Edit1[n]) : Rechne_Button1));
-  }
+}
+
+void TForm1::connectFocusAdvance() {
+  // Noten_W: the typed weight leads back to the first class test; the class-test fields lead on
+  // as far as the checked count reaches (advanceTarget), then to the other grades.
+  chainFields(std::array{KA_andereW_Edit1}, kPointsOrWeight, KA_Edit1[0]);
+  chainFields(KA_Edit1, kGrade, L_Edit1[0]);
+  chainFields(L_Edit1, kGrade, Rechne_Button1);
 
   // Punkte_W: the typed weight leads back to the exam, the exam on to the other marks.
-  chain(KL1_andereW_Edit2, 2, fixed(KL1_Edit2));
-  chain(KL1_Edit2, 2, fixed(P_Edit2[0]));
-  for (int n = 1; n <= 16; ++n) {
-    chain(P_Edit2[n - 1], 2, fixed(n < 16 ? static_cast<QWidget*>(P_Edit2[n]) : Rechne_Button2));
-  }
+  chainFields(std::array{KL1_andereW_Edit2}, kPointsOrWeight, KL1_Edit2);
+  chainFields(std::array{KL1_Edit2}, kPointsOrWeight, P_Edit2[0]);
+  chainFields(P_Edit2, kPointsOrWeight, Rechne_Button2);
 
   // Noten_D and Punkte_D: by number, the last field to the button.
-  for (int n = 1; n <= 40; ++n) {
-    chain(N_Edit3[n - 1], 1, fixed(n < 40 ? static_cast<QWidget*>(N_Edit3[n]) : Rechne_Button3));
-    chain(P_Edit4[n - 1], 2, fixed(n < 40 ? static_cast<QWidget*>(P_Edit4[n]) : Rechne_Button4));
+  chainFields(N_Edit3, kGrade, Rechne_Button3);
+  chainFields(P_Edit4, kPointsOrWeight, Rechne_Button4);
+}
+
+QWidget* TForm1::advanceTarget(const EntryField* field) const {
+  for (int n = 1; n < 4; ++n) {
+    if (field == KA_Edit1[n - 1]) {
+      // Class test n leads to class test n + 1 only while the checked count reaches it.
+      bool countReaches = false;
+      for (int k = n + 1; k <= 4; ++k) {
+        countReaches = countReaches || KA_Radio1[k]->isChecked();
+      }
+      return countReaches ? static_cast<QWidget*>(KA_Edit1[n]) : L_Edit1[0];
+    }
+  }
+  return advances_.value(field).target;
+}
+
+void TForm1::entryChanged(EntryField* field) {
+  if (characterCount(field->text()) == advances_.value(field).threshold) {
+    focusAndSelectIfShown(advanceTarget(field));
   }
 }

@@ -2,7 +2,7 @@
 
 namespace ferolim {
 
-QStringList InfoTextLines() {
+QStringList infoTextLines() {
   // Trailing blanks are part of the text: lines 3, 4, 5, 9 and 19 end in one, line 11 is two
   // blanks, line 12 ends in six.
   return {

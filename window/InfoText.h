@@ -5,6 +5,6 @@
 namespace ferolim {
 
 // The 29 lines of the Info page, blanks included.
-QStringList InfoTextLines();
+QStringList infoTextLines();
 
 }  // namespace ferolim

@@ -1,24 +1,20 @@
 // Page Noten_W: weighted grade.
 
+#include <QLabel>
+
 #include "core/calculations.h"
+#include "window/Layout.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
+#include "window/toolkit/CalcButton.h"
+#include "window/toolkit/DisplayField.h"
+#include "window/toolkit/EntryField.h"
+#include "window/toolkit/Focus.h"
+#include "window/toolkit/RadioButton.h"
 
 using namespace ferolim;
 
-void TForm1::Rechne_Button1Click() {
-  TabStopsAus_Noten_W();
-  Rechenbereit_Noten_W = !Rechenbereit_Noten_W;
-  if (Rechenbereit_Noten_W) {
-    NeueEingabe_Noten_W();
-    Rechne_Button1->setText(QStringLiteral("Berechne Note"));
-  } else {
-    Rechne_Noten_W();
-    Rechne_Button1->setText(QStringLiteral("Neue Eingabe"));
-  }
-}
-
-void TForm1::Rechne_Noten_W() {
+void TForm1::calculateNoten_W() {
   NotenWEingabe eingabe;
   for (int k = 0; k < 5; ++k) {
     if (KA_Radio1[k]->isChecked()) {
@@ -37,34 +33,37 @@ void TForm1::Rechne_Noten_W() {
       eingabe.wichtung = wichtung;
     }
   }
-  eingabe.wichtungText = TextOf(KA_andereW_Edit1);
+  eingabe.wichtungText = textOf(KA_andereW_Edit1);
   for (int n = 0; n < 4; ++n) {
-    eingabe.klassenarbeiten[n] = TextOf(KA_Edit1[n]);
+    eingabe.klassenarbeiten[n] = textOf(KA_Edit1[n]);
   }
   for (int n = 0; n < 39; ++n) {
-    eingabe.sonstigeNoten[n] = TextOf(L_Edit1[n]);
+    eingabe.sonstigeNoten[n] = textOf(L_Edit1[n]);
   }
 
-  const NotenWErgebnis ergebnis = ferolim::Rechne_Noten_W(eingabe, DecimalSeparator());
+  const NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    FehlerAnzeige(NotenDurchschnitt_Edit1);
+    showErrors(seiteNoten_W_, ergebnis.fehler);
     return;
   }
-  WriteIfGiven(KDurchschnitt_Edit1, ergebnis.kDurchschnitt);
-  WriteIfGiven(LDurchschnitt_Edit1, ergebnis.lDurchschnitt);
-  WriteIfGiven(NotenDurchschnitt_Edit1, ergebnis.notenDurchschnitt);
-  WriteIfGiven(Note_Edit1, ergebnis.note);
+  writeIfGiven(KDurchschnitt_Edit1, ergebnis.kDurchschnitt);
+  writeIfGiven(LDurchschnitt_Edit1, ergebnis.lDurchschnitt);
+  writeIfGiven(NotenDurchschnitt_Edit1, ergebnis.notenDurchschnitt);
+  writeIfGiven(Note_Edit1, ergebnis.note);
 }
 
+// Takes the page's radio buttons out of the Tab order before every calculation and clearing.
+// "drei", "vier", "35 %" and "40 %" are left as they are on purpose: the checked one of them
+// stays a Tab stop, as the page has always done.
 void TForm1::TabStopsAus_Noten_W() {
-  SetTabStop(KA_Radio1[0], false);
-  SetTabStop(KA_Radio1[1], false);
-  SetTabStop(KA_Radio1[2], false);
-  SetTabStop(KA_W20_Radio1, false);
-  SetTabStop(KA_W25_Radio1, false);
-  SetTabStop(KA_W30_Radio1, false);
-  SetTabStop(KA_andereW_Radio1, false);
-  SetTabStop(KA_andereW_Edit1, false);
+  setTabStop(KA_Radio1[0], false);
+  setTabStop(KA_Radio1[1], false);
+  setTabStop(KA_Radio1[2], false);
+  setTabStop(KA_W20_Radio1, false);
+  setTabStop(KA_W25_Radio1, false);
+  setTabStop(KA_W30_Radio1, false);
+  setTabStop(KA_andereW_Radio1, false);
+  setTabStop(KA_andereW_Edit1, false);
 }
 
 // The 47 fields of the page in their order; the typed weight is not among them.
@@ -83,82 +82,88 @@ void TForm1::LeereNoten_W() {
 
 void TForm1::NeueEingabe_Noten_W() {
   LeereNoten_W();
-  SetFocus(KA_GroupBox1->isHidden() ? static_cast<QWidget*>(L_Edit1[0]) : KA_Edit1[0]);
-  NotenDurchschnitt_Edit1->SetColor(Qt::white);
+  focusAndSelectIfShown(KA_GroupBox1->isHidden() ? static_cast<QWidget*>(L_Edit1[0])
+                                                 : KA_Edit1[0]);
+  NotenDurchschnitt_Edit1->setBackground(Qt::white);
 }
 
 // A set-up radio button returns a page that shows results to ready.
 void TForm1::BereitNoten_W() {
-  if (!Rechenbereit_Noten_W) {
-    Rechenbereit_Noten_W = true;
-    Rechne_Button1->setText(QStringLiteral("Berechne Note"));
+  clearErrorMarks(seiteNoten_W_);
+  if (!seiteNoten_W_.Rechenbereit) {
+    seiteNoten_W_.Rechenbereit = true;
+    Rechne_Button1->setCaption(seiteNoten_W_.readyCaption);
+    Rechne_Button1->setAccessibleDescription(QString());
   }
 }
 
-void TForm1::SetzeKlassenarbeiten(int anzahl) {
+void TForm1::setzeKlassenarbeiten(int anzahl) {
   LeereNoten_W();
-  NotenDurchschnitt_Edit1->SetColor(Qt::white);
+  NotenDurchschnitt_Edit1->setBackground(Qt::white);
   BereitNoten_W();
   if (anzahl == 0) {
     KA_GroupBox1->setVisible(false);
-    SetFocus(L_Edit1[0]);
+    focusAndSelectIfShown(L_Edit1[0]);
     return;
   }
   KA_GroupBox1->setVisible(true);
   KA1_GroupBox1->setVisible(true);
   KA1_Label1->setText(anzahl == 1 ? QStringLiteral("Klassenarbeit")
                                   : QStringLiteral("Klassenarbeiten"));
+  growToCaption(KA1_Label1);
+  // With one class test the focus moves before the other fields are hidden, with more after
+  // they are shown; either way it lands in KA1_Edit1.
   if (anzahl == 1) {
-    SetFocus(KA_Edit1[0]);
+    focusAndSelectIfShown(KA_Edit1[0]);
   }
   for (int n = 2; n <= 4; ++n) {
     KA_Edit1[n - 1]->setVisible(n <= anzahl);
   }
   if (anzahl > 1) {
-    SetFocus(KA_Edit1[0]);
+    focusAndSelectIfShown(KA_Edit1[0]);
   }
 }
 
 void TForm1::KA0_Radio1Click() {
-  SetzeKlassenarbeiten(0);
+  setzeKlassenarbeiten(0);
 }
 void TForm1::KA1_Radio1Click() {
-  SetzeKlassenarbeiten(1);
+  setzeKlassenarbeiten(1);
 }
 void TForm1::KA2_Radio1Click() {
-  SetzeKlassenarbeiten(2);
+  setzeKlassenarbeiten(2);
 }
 void TForm1::KA3_Radio1Click() {
-  SetzeKlassenarbeiten(3);
+  setzeKlassenarbeiten(3);
 }
 void TForm1::KA4_Radio1Click() {
-  SetzeKlassenarbeiten(4);
+  setzeKlassenarbeiten(4);
 }
 
-void TForm1::WaehleWichtung_Noten_W(bool andereWichtung) {
+void TForm1::waehleWichtung_Noten_W(bool andereWichtung) {
   KA_andereW_Edit1->setVisible(andereWichtung);
   Proz1_Label1->setVisible(andereWichtung);
   LeereNoten_W();
-  NotenDurchschnitt_Edit1->SetColor(Qt::white);
+  NotenDurchschnitt_Edit1->setBackground(Qt::white);
   BereitNoten_W();
-  SetFocus(andereWichtung ? static_cast<QWidget*>(KA_andereW_Edit1) : KA_Edit1[0]);
+  focusAndSelectIfShown(andereWichtung ? static_cast<QWidget*>(KA_andereW_Edit1) : KA_Edit1[0]);
 }
 
 void TForm1::KA_W20_Radio1Click() {
-  WaehleWichtung_Noten_W(false);
+  waehleWichtung_Noten_W(false);
 }
 void TForm1::KA_W25_Radio1Click() {
-  WaehleWichtung_Noten_W(false);
+  waehleWichtung_Noten_W(false);
 }
 void TForm1::KA_W30_Radio1Click() {
-  WaehleWichtung_Noten_W(false);
+  waehleWichtung_Noten_W(false);
 }
 void TForm1::KA_W35_Radio1Click() {
-  WaehleWichtung_Noten_W(false);
+  waehleWichtung_Noten_W(false);
 }
 void TForm1::KA_W40_Radio1Click() {
-  WaehleWichtung_Noten_W(false);
+  waehleWichtung_Noten_W(false);
 }
 void TForm1::KA_andereW_Radio1Click() {
-  WaehleWichtung_Noten_W(true);
+  waehleWichtung_Noten_W(true);
 }

@@ -7,25 +7,24 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "window/Controls.h"
+#include "window/toolkit/DisplayField.h"
 
 namespace ferolim {
 
 // What the error display writes into a page's main result field (after turning it red).
-inline constexpr std::string_view FehlerText = "  Error";
+inline const QString FehlerText = QStringLiteral("  Error");
 
 // The decimal separator of the user's locale, for every calculation.
-inline std::string DecimalSeparator() {
+inline std::string decimalSeparator() {
   return QLocale::system().decimalPoint().toUtf8().toStdString();
 }
 
-inline std::string TextOf(const QLineEdit* field) {
+inline std::string textOf(const QLineEdit* field) {
   return field->text().toUtf8().toStdString();
 }
 
-inline void WriteIfGiven(QLineEdit* field, const std::optional<std::string>& text) {
+inline void writeIfGiven(QLineEdit* field, const std::optional<std::string>& text) {
   if (text) {
     field->setText(QString::fromStdString(*text));
   }
@@ -34,8 +33,8 @@ inline void WriteIfGiven(QLineEdit* field, const std::optional<std::string>& tex
 // The error display in a page's main result field: red first, then the error text. The other
 // result fields keep what they show.
 inline void FehlerAnzeige(DisplayField* field) {
-  field->SetColor(Qt::red);
-  field->setText(QString::fromUtf8(FehlerText.data(), FehlerText.size()));
+  field->setBackground(Qt::red);
+  field->setText(FehlerText);
 }
 
 }  // namespace ferolim

@@ -1,26 +1,21 @@
 // Page Punkte_W: weighted points.
 
+#include <QLabel>
+
 #include "core/calculations.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
+#include "window/toolkit/CalcButton.h"
+#include "window/toolkit/DisplayField.h"
+#include "window/toolkit/EntryField.h"
+#include "window/toolkit/Focus.h"
+#include "window/toolkit/RadioButton.h"
 
 using namespace ferolim;
 
-void TForm1::Rechne_Button2Click() {
-  TabStopsAus_Punkte_W();
-  Rechenbereit_Punkte_W = !Rechenbereit_Punkte_W;
-  if (Rechenbereit_Punkte_W) {
-    NeueEingabe_Punkte_W();
-    Rechne_Button2->setText(QStringLiteral("Berechne Punkte"));
-  } else {
-    Rechne_Punkte_W();
-    Rechne_Button2->setText(QStringLiteral("Neue Eingabe"));
-  }
-}
-
-void TForm1::Rechne_Punkte_W() {
+void TForm1::calculatePunkte_W() {
   PunkteWEingabe eingabe;
-  eingabe.klausur = TextOf(KL1_Edit2);
+  eingabe.klausur = textOf(KL1_Edit2);
   if (KL1_W40_Radio2->isChecked()) {
     eingabe.wichtung = KlausurWichtung::W40;
   } else if (KL1_W50_Radio2->isChecked()) {
@@ -28,26 +23,26 @@ void TForm1::Rechne_Punkte_W() {
   } else {
     eingabe.wichtung = KlausurWichtung::Andere;
   }
-  eingabe.wichtungText = TextOf(KL1_andereW_Edit2);
+  eingabe.wichtungText = textOf(KL1_andereW_Edit2);
   for (int n = 0; n < 16; ++n) {
-    eingabe.sonstigePunkte[n] = TextOf(P_Edit2[n]);
+    eingabe.sonstigePunkte[n] = textOf(P_Edit2[n]);
   }
 
-  const PunkteWErgebnis ergebnis = ferolim::Rechne_Punkte_W(eingabe, DecimalSeparator());
+  const PunkteWErgebnis ergebnis = Rechne_Punkte_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    FehlerAnzeige(PunkteDurchschnitt_Edit2);
+    showErrors(seitePunkte_W_, ergebnis.fehler);
     return;
   }
-  WriteIfGiven(PDurchschnitt_Edit2, ergebnis.pDurchschnitt);
-  WriteIfGiven(PunkteDurchschnitt_Edit2, ergebnis.punkteDurchschnitt);
-  WriteIfGiven(Punkte_Edit2, ergebnis.punkte);
+  writeIfGiven(PDurchschnitt_Edit2, ergebnis.pDurchschnitt);
+  writeIfGiven(PunkteDurchschnitt_Edit2, ergebnis.punkteDurchschnitt);
+  writeIfGiven(Punkte_Edit2, ergebnis.punkte);
 }
 
 void TForm1::TabStopsAus_Punkte_W() {
-  SetTabStop(KL1_W40_Radio2, false);
-  SetTabStop(KL1_W50_Radio2, false);
-  SetTabStop(KL1_andereW_Radio2, false);
-  SetTabStop(KL1_andereW_Edit2, false);
+  setTabStop(KL1_W40_Radio2, false);
+  setTabStop(KL1_W50_Radio2, false);
+  setTabStop(KL1_andereW_Radio2, false);
+  setTabStop(KL1_andereW_Edit2, false);
 }
 
 // The 20 fields of the page in their order; the typed weight is not among them.
@@ -63,32 +58,34 @@ void TForm1::LeerePunkte_W() {
 
 void TForm1::NeueEingabe_Punkte_W() {
   LeerePunkte_W();
-  SetFocus(KL1_Edit2);
-  PunkteDurchschnitt_Edit2->SetColor(Qt::white);
+  focusAndSelectIfShown(KL1_Edit2);
+  PunkteDurchschnitt_Edit2->setBackground(Qt::white);
 }
 
 void TForm1::BereitPunkte_W() {
-  if (!Rechenbereit_Punkte_W) {
-    Rechenbereit_Punkte_W = true;
-    Rechne_Button2->setText(QStringLiteral("Berechne Punkte"));
+  clearErrorMarks(seitePunkte_W_);
+  if (!seitePunkte_W_.Rechenbereit) {
+    seitePunkte_W_.Rechenbereit = true;
+    Rechne_Button2->setCaption(seitePunkte_W_.readyCaption);
+    Rechne_Button2->setAccessibleDescription(QString());
   }
 }
 
-void TForm1::WaehleWichtung_Punkte_W(bool andereWichtung) {
+void TForm1::waehleWichtung_Punkte_W(bool andereWichtung) {
   KL1_andereW_Edit2->setVisible(andereWichtung);
   Proz1_Label2->setVisible(andereWichtung);
   LeerePunkte_W();
-  PunkteDurchschnitt_Edit2->SetColor(Qt::white);
+  PunkteDurchschnitt_Edit2->setBackground(Qt::white);
   BereitPunkte_W();
-  SetFocus(andereWichtung ? static_cast<QWidget*>(KL1_andereW_Edit2) : KL1_Edit2);
+  focusAndSelectIfShown(andereWichtung ? static_cast<QWidget*>(KL1_andereW_Edit2) : KL1_Edit2);
 }
 
 void TForm1::KL1_W40_Radio2Click() {
-  WaehleWichtung_Punkte_W(false);
+  waehleWichtung_Punkte_W(false);
 }
 void TForm1::KL1_W50_Radio2Click() {
-  WaehleWichtung_Punkte_W(false);
+  waehleWichtung_Punkte_W(false);
 }
 void TForm1::KL1_andereW_Radio2Click() {
-  WaehleWichtung_Punkte_W(true);
+  waehleWichtung_Punkte_W(true);
 }

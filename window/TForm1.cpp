@@ -1,25 +1,57 @@
 #include "window/TForm1.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 
-#include "window/TabOrder.h"
+#include "core/fehler.h"
+#include "window/Layout.h"
+#include "window/PageText.h"
+#include "window/toolkit/CalcButton.h"
+#include "window/toolkit/DisplayField.h"
+#include "window/toolkit/EntryField.h"
+#include "window/toolkit/Focus.h"
+#include "window/toolkit/RadioButton.h"
+#include "window/toolkit/TabOrder.h"
 
 using namespace ferolim;
 
-TForm1* Form1 = nullptr;
+namespace {
 
-bool Rechenbereit_Noten_W = false;
-bool Rechenbereit_Punkte_W = false;
-bool Rechenbereit_Noten_D = false;
-bool Rechenbereit_Punkte_D = false;
+// The control of the layout with this name; the layout table and the page code must agree.
+template <typename Control>
+Control* find(QWidget* form, const QString& name) {
+  auto* control = form->findChild<Control*>(name);
+  Q_ASSERT_X(control != nullptr, "TForm1", qPrintable(name));
+  return control;
+}
+
+template <typename Control, std::size_t N>
+void findFamily(QWidget* form, std::array<Control*, N>& family, const char* prefix,
+                const char* suffix, int first) {
+  for (std::size_t k = 0; k < N; ++k) {
+    family[k] = find<Control>(form, QString::fromLatin1(prefix) + QString::number(first + int(k)) +
+                                        QString::fromLatin1(suffix));
+  }
+}
+
+template <typename Field, std::size_t N>
+QList<Field*> listOf(const std::array<Field*, N>& family) {
+  return QList<Field*>(family.begin(), family.end());
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  BuildWindow();
-  ConnectHandlers();
-  ConnectFocusAdvance();
+  buildLayout(this);
+  findControls();
+  describePages();
+  connectHandlers();
+  connectFocusAdvance();
   FormCreate();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(
@@ -30,45 +62,263 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  Rechenbereit_Noten_W = true;
-  Rechenbereit_Punkte_W = true;
-  Rechenbereit_Noten_D = true;
-  Rechenbereit_Punkte_D = true;
-  SetTabStop(KA_Radio1[1], false);
-  SetTabStop(KA_W30_Radio1, false);
+  seiteNoten_W_.Rechenbereit = true;
+  seitePunkte_W_.Rechenbereit = true;
+  seiteNoten_D_.Rechenbereit = true;
+  seitePunkte_D_.Rechenbereit = true;
+  setTabStop(KA_Radio1[1], false);
+  setTabStop(KA_W30_Radio1, false);
   KA_Edit1[1]->setVisible(false);
   KA_Edit1[2]->setVisible(false);
   KA_Edit1[3]->setVisible(false);
-  SetTabStop(KL1_W40_Radio2, false);
+  setTabStop(KL1_W40_Radio2, false);
 }
 
-void TForm1::ConnectHandlers() {
-  KA_Radio1[0]->SetOnClick([this] { KA0_Radio1Click(); });
-  KA_Radio1[1]->SetOnClick([this] { KA1_Radio1Click(); });
-  KA_Radio1[2]->SetOnClick([this] { KA2_Radio1Click(); });
-  KA_Radio1[3]->SetOnClick([this] { KA3_Radio1Click(); });
-  KA_Radio1[4]->SetOnClick([this] { KA4_Radio1Click(); });
-  KA_W20_Radio1->SetOnClick([this] { KA_W20_Radio1Click(); });
-  KA_W25_Radio1->SetOnClick([this] { KA_W25_Radio1Click(); });
-  KA_W30_Radio1->SetOnClick([this] { KA_W30_Radio1Click(); });
-  KA_W35_Radio1->SetOnClick([this] { KA_W35_Radio1Click(); });
-  KA_W40_Radio1->SetOnClick([this] { KA_W40_Radio1Click(); });
-  KA_andereW_Radio1->SetOnClick([this] { KA_andereW_Radio1Click(); });
-  KL1_W40_Radio2->SetOnClick([this] { KL1_W40_Radio2Click(); });
-  KL1_W50_Radio2->SetOnClick([this] { KL1_W50_Radio2Click(); });
-  KL1_andereW_Radio2->SetOnClick([this] { KL1_andereW_Radio2Click(); });
+void TForm1::findControls() {
+  PageControl = find<QTabWidget>(this, QStringLiteral("PageControl"));
+
+  findFamily(this, KA_Radio1, "KA", "_Radio1", 0);
+  KA_W20_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W20_Radio1"));
+  KA_W25_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W25_Radio1"));
+  KA_W30_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W30_Radio1"));
+  KA_W35_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W35_Radio1"));
+  KA_W40_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W40_Radio1"));
+  KA_andereW_Radio1 = find<RadioButton>(this, QStringLiteral("KA_andereW_Radio1"));
+  KA_andereW_Edit1 = find<EntryField>(this, QStringLiteral("KA_andereW_Edit1"));
+  Proz1_Label1 = find<QLabel>(this, QStringLiteral("Proz1_Label1"));
+  KA_GroupBox1 = find<QWidget>(this, QStringLiteral("KA_GroupBox1"));
+  KA1_GroupBox1 = find<QWidget>(this, QStringLiteral("KA1_GroupBox1"));
+  KA1_Label1 = find<QLabel>(this, QStringLiteral("KA1_Label1"));
+  findFamily(this, KA_Edit1, "KA", "_Edit1", 1);
+  KDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("KDurchschnitt_Edit1"));
+  findFamily(this, L_Edit1, "L", "_Edit1", 1);
+  LDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("LDurchschnitt_Edit1"));
+  NotenDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit1"));
+  Rechne_Button1 = find<CalcButton>(this, QStringLiteral("Rechne_Button1"));
+  Note_Edit1 = find<DisplayField>(this, QStringLiteral("Note_Edit1"));
+
+  KL1_Edit2 = find<EntryField>(this, QStringLiteral("KL1_Edit2"));
+  KL1_W40_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_W40_Radio2"));
+  KL1_W50_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_W50_Radio2"));
+  KL1_andereW_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_andereW_Radio2"));
+  KL1_andereW_Edit2 = find<EntryField>(this, QStringLiteral("KL1_andereW_Edit2"));
+  Proz1_Label2 = find<QLabel>(this, QStringLiteral("Proz1_Label2"));
+  findFamily(this, P_Edit2, "P", "_Edit2", 1);
+  PDurchschnitt_Edit2 = find<DisplayField>(this, QStringLiteral("PDurchschnitt_Edit2"));
+  PunkteDurchschnitt_Edit2 = find<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit2"));
+  Rechne_Button2 = find<CalcButton>(this, QStringLiteral("Rechne_Button2"));
+  Punkte_Edit2 = find<DisplayField>(this, QStringLiteral("Punkte_Edit2"));
+
+  findFamily(this, N_Edit3, "N", "_Edit3", 1);
+  NotenDurchschnitt_Edit3 = find<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit3"));
+  Rechne_Button3 = find<CalcButton>(this, QStringLiteral("Rechne_Button3"));
+
+  findFamily(this, P_Edit4, "P", "_Edit4", 1);
+  PunkteDurchschnitt_Edit4 = find<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit4"));
+  Rechne_Button4 = find<CalcButton>(this, QStringLiteral("Rechne_Button4"));
+}
+
+void TForm1::describePages() {
+  seiteNoten_W_.button = Rechne_Button1;
+  seiteNoten_W_.readyCaption = QStringLiteral("Berechne Note");
+  seiteNoten_W_.tabStopsAus = &TForm1::TabStopsAus_Noten_W;
+  seiteNoten_W_.calculate = &TForm1::calculateNoten_W;
+  seiteNoten_W_.neueEingabe = &TForm1::NeueEingabe_Noten_W;
+  seiteNoten_W_.mainResult = NotenDurchschnitt_Edit1;
+  seiteNoten_W_.results = {KDurchschnitt_Edit1, LDurchschnitt_Edit1, NotenDurchschnitt_Edit1,
+                           Note_Edit1};
+  seiteNoten_W_.summary = {NotenDurchschnitt_Edit1, Note_Edit1};
+  seiteNoten_W_.entries = QList<EntryField*>{KA_andereW_Edit1} + listOf(KA_Edit1) + listOf(L_Edit1);
+
+  seitePunkte_W_.button = Rechne_Button2;
+  seitePunkte_W_.readyCaption = QStringLiteral("Berechne Punkte");
+  seitePunkte_W_.tabStopsAus = &TForm1::TabStopsAus_Punkte_W;
+  seitePunkte_W_.calculate = &TForm1::calculatePunkte_W;
+  seitePunkte_W_.neueEingabe = &TForm1::NeueEingabe_Punkte_W;
+  seitePunkte_W_.mainResult = PunkteDurchschnitt_Edit2;
+  seitePunkte_W_.results = {PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2};
+  seitePunkte_W_.summary = {PunkteDurchschnitt_Edit2, Punkte_Edit2};
+  seitePunkte_W_.entries = QList<EntryField*>{KL1_andereW_Edit2, KL1_Edit2} + listOf(P_Edit2);
+
+  seiteNoten_D_.button = Rechne_Button3;
+  seiteNoten_D_.readyCaption = QStringLiteral("Berechne Notendurchschnitt");
+  seiteNoten_D_.calculate = &TForm1::calculateNoten_D;
+  seiteNoten_D_.neueEingabe = &TForm1::NeueEingabe_Noten_D;
+  seiteNoten_D_.mainResult = NotenDurchschnitt_Edit3;
+  seiteNoten_D_.results = {NotenDurchschnitt_Edit3};
+  seiteNoten_D_.summary = seiteNoten_D_.results;
+  seiteNoten_D_.entries = listOf(N_Edit3);
+
+  seitePunkte_D_.button = Rechne_Button4;
+  seitePunkte_D_.readyCaption = QStringLiteral("Berechne Punktedurchschnitt");
+  seitePunkte_D_.calculate = &TForm1::calculatePunkte_D;
+  seitePunkte_D_.neueEingabe = &TForm1::NeueEingabe_Punkte_D;
+  seitePunkte_D_.mainResult = PunkteDurchschnitt_Edit4;
+  seitePunkte_D_.results = {PunkteDurchschnitt_Edit4};
+  seitePunkte_D_.summary = seitePunkte_D_.results;
+  seitePunkte_D_.entries = listOf(P_Edit4);
+}
+
+// Every event reaches its handler through a Qt signal connected to a member function.
+void TForm1::connectHandlers() {
+  const std::pair<RadioButton*, void (TForm1::*)()> radioHandlers[] = {
+      {KA_Radio1[0], &TForm1::KA0_Radio1Click},
+      {KA_Radio1[1], &TForm1::KA1_Radio1Click},
+      {KA_Radio1[2], &TForm1::KA2_Radio1Click},
+      {KA_Radio1[3], &TForm1::KA3_Radio1Click},
+      {KA_Radio1[4], &TForm1::KA4_Radio1Click},
+      {KA_W20_Radio1, &TForm1::KA_W20_Radio1Click},
+      {KA_W25_Radio1, &TForm1::KA_W25_Radio1Click},
+      {KA_W30_Radio1, &TForm1::KA_W30_Radio1Click},
+      {KA_W35_Radio1, &TForm1::KA_W35_Radio1Click},
+      {KA_W40_Radio1, &TForm1::KA_W40_Radio1Click},
+      {KA_andereW_Radio1, &TForm1::KA_andereW_Radio1Click},
+      {KL1_W40_Radio2, &TForm1::KL1_W40_Radio2Click},
+      {KL1_W50_Radio2, &TForm1::KL1_W50_Radio2Click},
+      {KL1_andereW_Radio2, &TForm1::KL1_andereW_Radio2Click},
+  };
+  for (const auto& [radio, handler] : radioHandlers) {
+    connect(radio, &RadioButton::chosen, this, handler);
+  }
+  KA_andereW_Radio1->setCompanionField(KA_andereW_Edit1);
+  KL1_andereW_Radio2->setCompanionField(KL1_andereW_Edit2);
 
   connect(Rechne_Button1, &QPushButton::clicked, this, &TForm1::Rechne_Button1Click);
   connect(Rechne_Button2, &QPushButton::clicked, this, &TForm1::Rechne_Button2Click);
   connect(Rechne_Button3, &QPushButton::clicked, this, &TForm1::Rechne_Button3Click);
   connect(Rechne_Button4, &QPushButton::clicked, this, &TForm1::Rechne_Button4Click);
+  for (CalculatorPage* page : {&seiteNoten_W_, &seitePunkte_W_, &seiteNoten_D_, &seitePunkte_D_}) {
+    connect(page->button, &CalcButton::copyPressed, this, [this, page] {
+      if (!page->Rechenbereit) {
+        QGuiApplication::clipboard()->setText(resultLine(*page));
+      }
+    });
+    for (EntryField* field : page->entries) {
+      connect(field, &EntryField::changedByUser, this, &TForm1::entryChangedByUser);
+    }
+  }
 
-  connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
+  connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
 }
+
+// --- the calculate-button cycle
+
+void TForm1::Rechne_Button1Click() {
+  calculateButtonCycle(seiteNoten_W_);
+}
+void TForm1::Rechne_Button2Click() {
+  calculateButtonCycle(seitePunkte_W_);
+}
+void TForm1::Rechne_Button3Click() {
+  calculateButtonCycle(seiteNoten_D_);
+}
+void TForm1::Rechne_Button4Click() {
+  calculateButtonCycle(seitePunkte_D_);
+}
+
+// Whatever the calculation's outcome, the next click clears: after an error display the button
+// reads "Neue Eingabe" just as after a result.
+void TForm1::calculateButtonCycle(CalculatorPage& page) {
+  if (page.tabStopsAus != nullptr) {
+    (this->*page.tabStopsAus)();
+  }
+  page.Rechenbereit = !page.Rechenbereit;
+  if (page.Rechenbereit) {
+    clearErrorMarks(page);
+    (this->*page.neueEingabe)();
+    page.button->setCaption(page.readyCaption);
+    page.button->setAccessibleDescription(QString());
+  } else {
+    (this->*page.calculate)();
+    page.button->setCaption(QStringLiteral("Neue Eingabe"));
+    describeResultsToAssistiveTechnology(page);
+  }
+}
+
+void TForm1::makeReady(CalculatorPage& page) {
+  if (page.Rechenbereit) {
+    return;
+  }
+  clearErrorMarks(page);
+  for (DisplayField* field : page.results) {
+    field->setText(QString());
+  }
+  page.mainResult->setBackground(Qt::white);
+  page.Rechenbereit = true;
+  page.button->setCaption(page.readyCaption);
+  page.button->setAccessibleDescription(QString());
+}
+
+void TForm1::showErrors(CalculatorPage& page, const std::vector<Fehlerstelle>& fehler) {
+  FehlerAnzeige(page.mainResult);
+  // Every refused field is marked; the main result names the first.
+  for (const Fehlerstelle& stelle : fehler) {
+    const QString reason = QString::fromStdString(FehlerBeschreibung(stelle));
+    if (!stelle.feld.empty()) {
+      if (auto* field = findChild<EntryField*>(QString::fromStdString(stelle.feld))) {
+        field->setRefusal(reason);
+      }
+    }
+  }
+  const QString first =
+      fehler.empty() ? QString() : QString::fromStdString(FehlerBeschreibung(fehler.front()));
+  page.mainResult->setToolTip(first);
+  page.mainResult->setAccessibleDescription(first);
+}
+
+void TForm1::clearErrorMarks(CalculatorPage& page) {
+  for (EntryField* field : page.entries) {
+    field->setRefusal(QString());
+  }
+  page.mainResult->setToolTip(QString());
+  page.mainResult->setAccessibleDescription(QString());
+}
+
+// "Durchschnitt 3,375; Note 3": the page's average and whole mark, each by its field's name;
+// after an error, the reason.
+QString TForm1::resultLine(const CalculatorPage& page) const {
+  if (!page.mainResult->accessibleDescription().isEmpty()) {
+    return page.mainResult->accessibleDescription();
+  }
+  QStringList parts;
+  for (const DisplayField* field : page.summary) {
+    if (!field->shownText().isEmpty()) {
+      parts << field->accessibleName() + QLatin1Char(' ') + field->shownText();
+    }
+  }
+  return parts.join(QStringLiteral("; "));
+}
+
+void TForm1::describeResultsToAssistiveTechnology(CalculatorPage& page) {
+  QString description = resultLine(page);
+  if (page.mainResult->accessibleDescription().isEmpty()) {
+    description.replace(QStringLiteral("; "), QStringLiteral(", "));
+  }
+  page.button->setAccessibleDescription(description);
+}
+
+TForm1::CalculatorPage* TForm1::pageOf(const QWidget* control) {
+  for (CalculatorPage* page : {&seiteNoten_W_, &seitePunkte_W_, &seiteNoten_D_, &seitePunkte_D_}) {
+    if (page->entries.contains(control)) {
+      return page;
+    }
+  }
+  return nullptr;
+}
+
+// A change the user makes to a page that shows results makes it ready again: one mistyped mark
+// costs one field, not the whole page.
+void TForm1::entryChangedByUser(EntryField* field) {
+  if (CalculatorPage* page = pageOf(field)) {
+    makeReady(*page);
+  }
+}
+
+// --- focus
 
 bool TForm1::focusNextPrevChild(bool next) {
   QWidget* from = focusWidget();
-  if (QWidget* to = NextTabStop(this, from, next)) {
+  if (QWidget* to = nextTabStop(this, from, next)) {
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   }
   return true;  // a page without a tab stop keeps the Tab key to itself
@@ -77,13 +327,13 @@ bool TForm1::focusNextPrevChild(bool next) {
 // When the page that is left held the focus (always so for Ctrl+Tab, and for a click on a tab,
 // since the tab bar takes no focus), the focus goes to the first tab stop of the new page. The
 // Info page has none: it keeps the focus on itself, so that Ctrl+Tab works from there too.
-void TForm1::PageChanged() {
+void TForm1::pageChanged() {
   QWidget* focused = focusWidget();
   if (focused != nullptr && !PageControl->isAncestorOf(focused)) {
     return;
   }
   QWidget* page = PageControl->currentWidget();
-  const QList<QWidget*> stops = TabStops(page);
+  const QList<QWidget*> stops = tabStops(page);
   if (!stops.isEmpty()) {
     stops.front()->setFocus(Qt::TabFocusReason);
   } else {
@@ -94,7 +344,7 @@ void TForm1::PageChanged() {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_) {
     activatedOnce_ = true;
-    const QList<QWidget*> stops = TabStops(this);
+    const QList<QWidget*> stops = tabStops(this);
     if (!stops.isEmpty()) {
       stops.front()->setFocus(Qt::ActiveWindowFocusReason);
     }

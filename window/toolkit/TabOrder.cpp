@@ -1,10 +1,10 @@
-#include "window/TabOrder.h"
+#include "window/toolkit/TabOrder.h"
 
 #include <QTabWidget>
 
 #include <algorithm>
 
-#include "window/Controls.h"
+#include "window/toolkit/Focus.h"
 
 namespace ferolim {
 
@@ -12,61 +12,61 @@ namespace {
 
 constexpr const char* kTabPositionProperty = "ferolimTabPosition";
 
-void Walk(QWidget* container, QList<QWidget*>& walk) {
+void walkInto(QWidget* container, QList<QWidget*>& walk) {
   if (auto* pages = qobject_cast<QTabWidget*>(container)) {
     if (QWidget* page = pages->currentWidget()) {
-      Walk(page, walk);
+      walkInto(page, walk);
     }
     return;
   }
   QList<QWidget*> children;
   for (QObject* child : container->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget != nullptr && !widget->isWindow() && TabPosition(widget) >= 0) {
+    if (widget != nullptr && !widget->isWindow() && tabPosition(widget) >= 0) {
       children.append(widget);
     }
   }
   std::stable_sort(children.begin(), children.end(),
-                   [](QWidget* a, QWidget* b) { return TabPosition(a) < TabPosition(b); });
+                   [](QWidget* a, QWidget* b) { return tabPosition(a) < tabPosition(b); });
   for (QWidget* child : children) {
     walk.append(child);
-    Walk(child, walk);
+    walkInto(child, walk);
   }
 }
 
-bool IsStop(QWidget* root, QWidget* control) {
-  return TabStop(control) && control->isVisibleTo(root) && control->isEnabled();
+bool isStop(QWidget* root, QWidget* control) {
+  return isTabStop(control) && control->isVisibleTo(root) && control->isEnabled();
 }
 
 }  // namespace
 
-void SetTabPosition(QWidget* control, int position) {
+void setTabPosition(QWidget* control, int position) {
   control->setProperty(kTabPositionProperty, position);
 }
 
-int TabPosition(const QWidget* control) {
+int tabPosition(const QWidget* control) {
   const QVariant position = control->property(kTabPositionProperty);
   return position.isValid() ? position.toInt() : -1;
 }
 
-QList<QWidget*> TabWalk(QWidget* root) {
+QList<QWidget*> tabWalk(QWidget* root) {
   QList<QWidget*> walk;
-  Walk(root, walk);
+  walkInto(root, walk);
   return walk;
 }
 
-QList<QWidget*> TabStops(QWidget* root) {
+QList<QWidget*> tabStops(QWidget* root) {
   QList<QWidget*> stops;
-  for (QWidget* control : TabWalk(root)) {
-    if (IsStop(root, control)) {
+  for (QWidget* control : tabWalk(root)) {
+    if (isStop(root, control)) {
       stops.append(control);
     }
   }
   return stops;
 }
 
-QWidget* NextTabStop(QWidget* root, QWidget* from, bool forward) {
-  const QList<QWidget*> walk = TabWalk(root);
+QWidget* nextTabStop(QWidget* root, QWidget* from, bool forward) {
+  const QList<QWidget*> walk = tabWalk(root);
   const qsizetype count = walk.size();
   if (count == 0) {
     return nullptr;
@@ -77,7 +77,7 @@ QWidget* NextTabStop(QWidget* root, QWidget* from, bool forward) {
   }
   for (qsizetype step = 1; step <= count; ++step) {
     const qsizetype index = ((forward ? start + step : start - step) % count + count) % count;
-    if (IsStop(root, walk.at(index))) {
+    if (isStop(root, walk.at(index))) {
       return walk.at(index);
     }
   }

@@ -8,18 +8,18 @@
 
 namespace ferolim {
 
-void SetTabPosition(QWidget* control, int position);
+void setTabPosition(QWidget* control, int position);
 // -1 for a control without a Tab position.
-int TabPosition(const QWidget* control);
+int tabPosition(const QWidget* control);
 
 // Every control with a Tab position under root, depth first, tab stop or not.
-QList<QWidget*> TabWalk(QWidget* root);
+QList<QWidget*> tabWalk(QWidget* root);
 
 // The stops of the walk: visible (to root), enabled tab stops.
-QList<QWidget*> TabStops(QWidget* root);
+QList<QWidget*> tabStops(QWidget* root);
 
 // The next (or previous) stop after `from` in the walk under root, wrapping around; `from` need
 // not be a stop itself. nullptr when root holds no stop.
-QWidget* NextTabStop(QWidget* root, QWidget* from, bool forward);
+QWidget* nextTabStop(QWidget* root, QWidget* from, bool forward);
 
 }  // namespace ferolim

@@ -1,0 +1,144 @@
+#include "window/toolkit/DisplayField.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace ferolim {
+
+namespace {
+
+// What assistive technology sees of a display field: a read-only text. Qt's own interface for
+// line edits lets a client replace the text even of a read-only field, so display fields get
+// this one, which has no editable-text interface and ignores every write.
+class DisplayFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DisplayFieldAccessible(DisplayField* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  DisplayField* field() const { return static_cast<DisplayField*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text which) const override {
+    if (which == QAccessible::Value) {
+      return field()->text();
+    }
+    return QAccessibleWidget::text(which);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.editable = false;
+    s.focusable = false;
+    return s;
+  }
+
+  // Nothing can be selected, and there is no text cursor to move.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+
+  QString text(int startOffset, int endOffset) const override {
+    return field()->text().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(field()->text().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return QString();
+  }
+};
+
+QAccessibleInterface* displayFieldAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("ferolim::DisplayField") && object->isWidgetType()) {
+    return new DisplayFieldAccessible(static_cast<DisplayField*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(displayFieldAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
+  setReadOnly(true);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+  setAcceptDrops(false);
+  setBackground(Qt::white);
+  // Result texts fill their fields to the edge: use the whole inner width, and show a text from
+  // its start, as it was written, rather than scrolled to a cursor that no one sees.
+  setTextMargins(-2, 0, -2, 0);
+  connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+}
+
+void DisplayField::setBackground(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  setPalette(p);
+}
+
+QColor DisplayField::background() const {
+  return palette().color(QPalette::Base);
+}
+
+void DisplayField::setTextColour(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, colour);
+  setPalette(p);
+}
+
+QString DisplayField::shownText() const {
+  return text().trimmed();
+}
+
+void DisplayField::mousePressEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseReleaseEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->ignore();
+}
+void DisplayField::mouseMoveEvent(QMouseEvent* event) {
+  event->ignore();
+}
+
+void DisplayField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
+  copy->setEnabled(!shownText().isEmpty());
+  connect(copy, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(shownText()); });
+  menu.exec(event->globalPos());
+}
+
+}  // namespace ferolim

@@ -1,0 +1,99 @@
+#include "window/toolkit/EntryField.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "window/toolkit/Focus.h"
+#include "window/toolkit/LengthLimit.h"
+
+namespace ferolim {
+
+EntryField::EntryField(QWidget* parent, int lengthLimit)
+    : QLineEdit(parent), lengthLimit_(lengthLimit) {
+  if (lengthLimit > 0) {
+    limit_ = new LengthLimit(lengthLimit, this);
+    setValidator(limit_);
+  }
+  setAcceptDrops(false);
+  setTabStop(this, true);
+  connect(this, &QLineEdit::textChanged, this, &EntryField::textMayHaveChanged);
+}
+
+// Qt reports a refused character as a change back to the old text; that is no change.
+void EntryField::textMayHaveChanged(const QString& text) {
+  if (text == lastText_) {
+    return;
+  }
+  lastText_ = text;
+  if (handlingUserInput_) {
+    emit changedByUser(this);
+  }
+  emit changed(this);
+}
+
+// The user's input reaches an edit field through these events: keys (typing, Ctrl+V and
+// Shift+Insert), input methods, the middle button (X11 selection paste) and the context menu.
+bool EntryField::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+      break;
+    default:
+      return QLineEdit::event(event);
+  }
+  const bool wasHandling = handlingUserInput_;
+  handlingUserInput_ = true;
+  if (limit_ != nullptr) {
+    limit_->setBinding(true);
+  }
+  const bool handled = QLineEdit::event(event);
+  if (limit_ != nullptr) {
+    limit_->setBinding(false);
+  }
+  handlingUserInput_ = wasHandling;
+  return handled;
+}
+
+// A character typed over a selection of the same text is still a keystroke that moves on (a
+// mark typed again into a field entered by the Tab key advances like any other), though the
+// text itself did not change.
+void EntryField::keyPressEvent(QKeyEvent* event) {
+  const QString before = text();
+  const QString selected = selectedText();
+  QLineEdit::keyPressEvent(event);
+  if (!selected.isEmpty() && text() == before && event->text() == selected &&
+      event->text().at(0).isPrint()) {
+    emit changed(this);
+  }
+}
+
+void EntryField::setRefusal(const QString& reason) {
+  if (reason == refusal_) {
+    return;
+  }
+  if (refusal_.isEmpty()) {
+    unmarkedFont_ = font();
+  }
+  refusal_ = reason;
+  QFont marked = unmarkedFont_;
+  marked.setBold(true);
+  setFont(reason.isEmpty() ? unmarkedFont_ : marked);
+  setAccessibleDescription(reason);
+  setToolTip(reason);
+  update();
+}
+
+void EntryField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (refusal_.isEmpty()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(204, 0, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+}  // namespace ferolim

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+#include <QString>
+
+namespace ferolim {
+
+class LengthLimit;
+
+// A mark or weight entry field. Its length limit (0: none) binds only what the user types or
+// pastes, never a text the program writes.
+class EntryField : public QLineEdit {
+  Q_OBJECT
+ public:
+  EntryField(QWidget* parent, int lengthLimit);
+  int lengthLimit() const { return lengthLimit_; }
+
+  // Marks the field as refused by the last calculation: a red frame and bold text (so that it
+  // shows without colour too), and the reason as its accessible description and tooltip. An
+  // empty reason takes the mark away.
+  void setRefusal(const QString& reason);
+  bool isRefused() const { return !refusal_.isEmpty(); }
+
+  bool event(QEvent* event) override;
+
+ signals:
+  // After every change of the text, typed, pasted, deleted or written by the program; never
+  // when the text is what it was (a character refused by the length limit changes nothing).
+  void changed(ferolim::EntryField* field);
+  // The same, for a change the user made; emitted just before `changed`.
+  void changedByUser(ferolim::EntryField* field);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void textMayHaveChanged(const QString& text);
+
+  int lengthLimit_;
+  LengthLimit* limit_ = nullptr;
+  QString lastText_;
+  bool handlingUserInput_ = false;
+  QString refusal_;
+  QFont unmarkedFont_;
+};
+
+}  // namespace ferolim
