@@ -38,8 +38,7 @@ QWidget* control(const QString& name) {
   return found;
 }
 
-std::vector<QLineEdit*> fields(const QString& prefix, const QString& suffix, int first,
-                               int last) {
+std::vector<QLineEdit*> fields(const QString& prefix, const QString& suffix, int first, int last) {
   std::vector<QLineEdit*> family;
   for (int n = first; n <= last; ++n) {
     family.push_back(qobject_cast<QLineEdit*>(control(prefix + QString::number(n) + suffix)));

@@ -40,8 +40,9 @@ Page setUp(PageId id) {
       return {"Noten_W", fields("KA", "_Edit1", 1, 4) + fields("L", "_Edit1", 1, 39), "2",
               "Rechne_Button1", field("NotenDurchschnitt_Edit1")};
     case PageId::Punkte_W:
-      return {"Punkte_W", std::vector<QLineEdit*>{field("KL1_Edit2")} + fields("P", "_Edit2", 1, 16),
-              "11", "Rechne_Button2", field("PunkteDurchschnitt_Edit2")};
+      return {"Punkte_W",
+              std::vector<QLineEdit*>{field("KL1_Edit2")} + fields("P", "_Edit2", 1, 16), "11",
+              "Rechne_Button2", field("PunkteDurchschnitt_Edit2")};
     case PageId::Noten_D:
       return {"Noten_D", fields("N", "_Edit3", 1, 40), "3", "Rechne_Button3",
               field("NotenDurchschnitt_Edit3")};

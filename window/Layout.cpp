@@ -55,18 +55,19 @@ struct Row {
   Kind kind;
   const char* name;
   const char* parent;
-  Rect place;      // design pixels inside the parent
+  Rect place;  // design pixels inside the parent
   Font font;
-  int tab;         // position in the Tab order among its siblings; -1: none
-  int maxLength;   // entry fields: the length limit, 0 for none
-  const char* caption;  // UTF-8; for a page its tab's caption
+  int tab;                     // position in the Tab order among its siblings; -1: none
+  int maxLength;               // entry fields: the length limit, 0 for none
+  const char* caption;         // UTF-8; for a page its tab's caption
   const char* accessibleName;  // "" where the caption says it, or the control says nothing
   unsigned flags;
 };
 
 // clang-format off
 constexpr Row kLayout[] = {
-    // kind   name                        parent                place                font           tab max caption, accessible name, flags
+    // kind   name                        parent                place                font
+    // tab max caption, accessible name, flags
     {Pages,   "PageControl",              "Form1",              {5, 5, 868, 612},    Arial17,       0,  0, "", "Seiten", 0},
     {Page,    "Noten_W",                  "PageControl",        {},                  Inherited,     0,  0, "Noten mit Wichtung", "", 0},
     {Page,    "Punkte_W",                 "PageControl",        {},                  Inherited,     1,  0, "Punkte mit Wichtung", "", 0},
@@ -79,7 +80,8 @@ constexpr Row kLayout[] = {
     {Radio,   "KA0_Radio1",               "GroupBox1_1",        {100, 68, 80, 25},   Arial17,       1,  0, "keine", "", 0},
     {Radio,   "KA1_Radio1",               "GroupBox1_1",        {200, 68, 70, 25},   Arial17,       2,  0, "eine", "", kChecked},
     {Radio,   "KA2_Radio1",               "GroupBox1_1",        {300, 68, 85, 25},   Arial17,       3,  0, "zwei", "", 0},
-    // "drei" and "vier" come after the class-test frame and the weight group in the Tab order: the layout's own
+    // "drei" and "vier" come after the class-test frame and the weight group in the Tab order: the
+    // layout's own
     {Radio,   "KA3_Radio1",               "GroupBox1_1",        {400, 68, 73, 25},   Arial17,       7,  0, "drei", "", 0},
     {Radio,   "KA4_Radio1",               "GroupBox1_1",        {500, 68, 77, 25},   Arial17,       8,  0, "vier", "", 0},
     {Box,     "KA_GroupBox1",             "GroupBox1_1",        {66, 120, 759, 161}, Arial17,       4,  0, " Klassenarbeiten ", "", 0},
@@ -90,12 +92,14 @@ constexpr Row kLayout[] = {
     {Radio,   "KA_W35_Radio1",            "KA_GroupBox1",       {280, 50, 73, 25},   Arial17,       4,  0, "35 %", "", 0},
     {Radio,   "KA_W40_Radio1",            "KA_GroupBox1",       {360, 50, 73, 25},   Arial17,       5,  0, "40 %", "", 0},
     {Radio,   "KA_andereW_Radio1",        "KA_GroupBox1",       {488, 50, 177, 25},  Arial17,       6,  0, "andere Wichtung", "", 0},
-    // The typed class-test weight starts out of the Tab order; the exam's typed weight does not: the layout's own
+    // The typed class-test weight starts out of the Tab order; the exam's typed weight does not:
+    // the layout's own
     {Entry,   "KA_andereW_Edit1",         "KA_GroupBox1",       {665, 46, 40, 28},   ArialNarrow17, 7,  2, "", "Wichtung in Prozent", kHidden | kNoTabStop},
     {Label,   "Proz1_Label1",             "KA_GroupBox1",       {714, 50, 15, 19},   Arial17,       -1, 0, "%", "", kHidden},
     {Box,     "KA1_GroupBox1",            "KA_GroupBox1",       {32, 80, 685, 73},   Arial17,       0,  0, "", "Noten der Klassenarbeiten", 0},
     {Label,   "KA1_Label1",               "KA1_GroupBox1",      {28, 31, 98, 19},    Arial17,       -1, 0, "Klassenarbeit", "", 0},
-    // KA1_Edit1 alone has a grade's limit, the Courier face and one pixel more height: the layout's own
+    // KA1_Edit1 alone has a grade's limit, the Courier face and one pixel more height: the layout's
+    // own
     {Entry,   "KA1_Edit1",                "KA1_GroupBox1",      {186, 28, 21, 28},   CourierBold20, 0,  1, "", "Klassenarbeit 1", 0},
     {Entry,   "KA2_Edit1",                "KA1_GroupBox1",      {216, 28, 21, 27},   Arial17,       2,  0, "", "Klassenarbeit 2", 0},
     {Entry,   "KA3_Edit1",                "KA1_GroupBox1",      {246, 28, 21, 27},   Arial17,       3,  0, "", "Klassenarbeit 3", 0},
@@ -105,7 +109,8 @@ constexpr Row kLayout[] = {
     {Box,     "L_GroupBox1",              "GroupBox1_1",        {66, 296, 759, 177}, Arial17,       5,  0, " sonstige Leistungen ", "", 0},
     // "v" is the layout's own name for the frame around the other grades
     {Box,     "v",                        "L_GroupBox1",        {32, 25, 685, 144},  Arial17,       0,  0, "", "Noten der sonstigen Leistungen", 0},
-    // Only L1_Edit1 to L15_Edit1 have a length limit; from L16_Edit1 the Tab positions skip 15, which LDurchschnitt_Edit1 holds: the layout's own
+    // Only L1_Edit1 to L15_Edit1 have a length limit; from L16_Edit1 the Tab positions skip 15,
+    // which LDurchschnitt_Edit1 holds: the layout's own
     {Entry,   "L1_Edit1",                 "v",                  {20, 21, 21, 28},    CourierBold20, 0,  1, "", "sonstige Leistung 1", 0},
     {Entry,   "L2_Edit1",                 "v",                  {47, 21, 21, 28},    CourierBold20, 1,  1, "", "sonstige Leistung 2", 0},
     {Entry,   "L3_Edit1",                 "v",                  {74, 21, 21, 28},    CourierBold20, 2,  1, "", "sonstige Leistung 3", 0},
@@ -161,7 +166,8 @@ constexpr Row kLayout[] = {
     {Label,   "KL1_Label2",               "KL1_GroupBox2",      {47, 32, 55, 19},    Arial17,       -1, 0, "Klausur", "", 0},
     {Entry,   "KL1_Edit2",                "KL1_GroupBox2",      {138, 30, 37, 28},   CourierBold20, 1,  2, "", "Klausur", 0},
     {Label,   "Wichtung1_Label2",         "KL1_GroupBox2",      {100, 86, 75, 19},   Arial17,       -1, 0, "Wichtung:", "", 0},
-    // The exam weight radio buttons take Tab positions 0, 2 and 3 (1 is the exam field): the layout's own
+    // The exam weight radio buttons take Tab positions 0, 2 and 3 (1 is the exam field): the
+    // layout's own
     {Radio,   "KL1_W40_Radio2",           "KL1_GroupBox2",      {200, 86, 80, 25},   Arial17,       0,  0, "40 %", "", kChecked},
     {Radio,   "KL1_W50_Radio2",           "KL1_GroupBox2",      {284, 86, 88, 25},   Arial17,       2,  0, "50 %", "", 0},
     {Radio,   "KL1_andereW_Radio2",       "KL1_GroupBox2",      {408, 86, 185, 25},  Arial17,       3,  0, "andere Wichtung", "", 0},
@@ -169,7 +175,8 @@ constexpr Row kLayout[] = {
     {Label,   "Proz1_Label2",             "KL1_GroupBox2",      {638, 86, 15, 19},   Arial17,       -1, 0, "%", "", kHidden},
     {Box,     "L_GroupBox2",              "GroupBox1_2",        {66, 273, 759, 200}, Arial17,       1,  0, " sonstige Leistungen ", "", 0},
     {Box,     "GroupBox2_6",              "L_GroupBox2",        {32, 36, 685, 129},  Arial17,       0,  0, "", "Punkte der sonstigen Leistungen", 0},
-    // Only P1_Edit2 to P9_Edit2 have a length limit, the first row is a pixel wider, and from P10_Edit2 the Tab positions skip 9, which PDurchschnitt_Edit2 holds: the layout's own
+    // Only P1_Edit2 to P9_Edit2 have a length limit, the first row is a pixel wider, and from
+    // P10_Edit2 the Tab positions skip 9, which PDurchschnitt_Edit2 holds: the layout's own
     {Entry,   "P1_Edit2",                 "GroupBox2_6",        {20, 30, 37, 28},    CourierBold20, 0,  2, "", "sonstige Leistung 1", 0},
     {Entry,   "P2_Edit2",                 "GroupBox2_6",        {69, 30, 37, 28},    CourierBold20, 1,  2, "", "sonstige Leistung 2", 0},
     {Entry,   "P3_Edit2",                 "GroupBox2_6",        {118, 30, 37, 28},   CourierBold20, 2,  2, "", "sonstige Leistung 3", 0},
@@ -311,9 +318,10 @@ QFont fontOf(Font font) {
   };
   static const Face faces[] = {
       {"", 0, false},  // Inherited
-      {"Arial", 17, false},        {"Arial", 20, false},  {"Arial", 17, true},
-      {"Arial", 18, true},         {"Arial", 20, true},   {"Arial Narrow", 17, false},
-      {"Courier", 20, true},       {"Times New Roman", 20, false},
+      {"Arial", 17, false},  {"Arial", 20, false},
+      {"Arial", 17, true},   {"Arial", 18, true},
+      {"Arial", 20, true},   {"Arial Narrow", 17, false},
+      {"Courier", 20, true}, {"Times New Roman", 20, false},
   };
   const Face& face = faces[font];
   QFont result(QString::fromLatin1(face.family));
@@ -353,11 +361,7 @@ QWidget* makeControl(const Row& row, QWidget* parent, const QString& caption) {
       return radio;
     }
     case Entry: {
-      auto* field = new EntryField(parent, row.maxLength);
-      // The design gives these fields just the room of one or two characters; Qt's inner
-      // margins would otherwise scroll the text out of sight.
-      field->setTextMargins(-1, 0, -1, 0);
-      return field;
+      return new EntryField(parent, row.maxLength);
     }
     case Display: {
       auto* field = new DisplayField(parent);
@@ -383,9 +387,7 @@ QWidget* makeControl(const Row& row, QWidget* parent, const QString& caption) {
 void build(const Row& row, QWidget* form) {
   const QString name = QString::fromLatin1(row.name);
   const QString parentName = QString::fromLatin1(row.parent);
-  QWidget* parent = parentName == form->objectName()
-                        ? form
-                        : form->findChild<QWidget*>(parentName);
+  QWidget* parent = parentName == form->objectName() ? form : form->findChild<QWidget*>(parentName);
   Q_ASSERT(parent != nullptr);  // the table lists every container before what it holds
   const QString caption = QString::fromUtf8(row.caption);
   QWidget* control = makeControl(row, parent, caption);
@@ -399,6 +401,11 @@ void build(const Row& row, QWidget* form) {
   }
   if (row.tab >= 0) {
     setTabPosition(control, row.tab);
+  }
+  if (row.kind == Entry) {
+    // The design gives these fields just the room of one or two characters; Qt's inner
+    // margins would otherwise scroll the text out of sight.
+    static_cast<EntryField*>(control)->setTextMargins(-1, 0, -1, 0);
   }
   if (*row.accessibleName != '\0') {
     control->setAccessibleName(QString::fromUtf8(row.accessibleName));

@@ -82,8 +82,7 @@ void TForm1::LeereNoten_W() {
 
 void TForm1::NeueEingabe_Noten_W() {
   LeereNoten_W();
-  focusAndSelectIfShown(KA_GroupBox1->isHidden() ? static_cast<QWidget*>(L_Edit1[0])
-                                                 : KA_Edit1[0]);
+  focusAndSelectIfShown(KA_GroupBox1->isHidden() ? static_cast<QWidget*>(L_Edit1[0]) : KA_Edit1[0]);
   NotenDurchschnitt_Edit1->setBackground(Qt::white);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 // The control of the layout with this name; the layout table and the page code must agree.
 template <typename Control>
-Control* find(QWidget* form, const QString& name) {
+Control* controlNamed(QWidget* form, const QString& name) {
   auto* control = form->findChild<Control*>(name);
   Q_ASSERT_X(control != nullptr, "TForm1", qPrintable(name));
   return control;
@@ -34,7 +34,8 @@ template <typename Control, std::size_t N>
 void findFamily(QWidget* form, std::array<Control*, N>& family, const char* prefix,
                 const char* suffix, int first) {
   for (std::size_t k = 0; k < N; ++k) {
-    family[k] = find<Control>(form, QString::fromLatin1(prefix) + QString::number(first + int(k)) +
+    family[k] =
+        controlNamed<Control>(form, QString::fromLatin1(prefix) + QString::number(first + int(k)) +
                                         QString::fromLatin1(suffix));
   }
 }
@@ -75,47 +76,51 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::findControls() {
-  PageControl = find<QTabWidget>(this, QStringLiteral("PageControl"));
+  PageControl = controlNamed<QTabWidget>(this, QStringLiteral("PageControl"));
 
   findFamily(this, KA_Radio1, "KA", "_Radio1", 0);
-  KA_W20_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W20_Radio1"));
-  KA_W25_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W25_Radio1"));
-  KA_W30_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W30_Radio1"));
-  KA_W35_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W35_Radio1"));
-  KA_W40_Radio1 = find<RadioButton>(this, QStringLiteral("KA_W40_Radio1"));
-  KA_andereW_Radio1 = find<RadioButton>(this, QStringLiteral("KA_andereW_Radio1"));
-  KA_andereW_Edit1 = find<EntryField>(this, QStringLiteral("KA_andereW_Edit1"));
-  Proz1_Label1 = find<QLabel>(this, QStringLiteral("Proz1_Label1"));
-  KA_GroupBox1 = find<QWidget>(this, QStringLiteral("KA_GroupBox1"));
-  KA1_GroupBox1 = find<QWidget>(this, QStringLiteral("KA1_GroupBox1"));
-  KA1_Label1 = find<QLabel>(this, QStringLiteral("KA1_Label1"));
+  KA_W20_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W20_Radio1"));
+  KA_W25_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W25_Radio1"));
+  KA_W30_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W30_Radio1"));
+  KA_W35_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W35_Radio1"));
+  KA_W40_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W40_Radio1"));
+  KA_andereW_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_andereW_Radio1"));
+  KA_andereW_Edit1 = controlNamed<EntryField>(this, QStringLiteral("KA_andereW_Edit1"));
+  Proz1_Label1 = controlNamed<QLabel>(this, QStringLiteral("Proz1_Label1"));
+  KA_GroupBox1 = controlNamed<QWidget>(this, QStringLiteral("KA_GroupBox1"));
+  KA1_GroupBox1 = controlNamed<QWidget>(this, QStringLiteral("KA1_GroupBox1"));
+  KA1_Label1 = controlNamed<QLabel>(this, QStringLiteral("KA1_Label1"));
   findFamily(this, KA_Edit1, "KA", "_Edit1", 1);
-  KDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("KDurchschnitt_Edit1"));
+  KDurchschnitt_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("KDurchschnitt_Edit1"));
   findFamily(this, L_Edit1, "L", "_Edit1", 1);
-  LDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("LDurchschnitt_Edit1"));
-  NotenDurchschnitt_Edit1 = find<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit1"));
-  Rechne_Button1 = find<CalcButton>(this, QStringLiteral("Rechne_Button1"));
-  Note_Edit1 = find<DisplayField>(this, QStringLiteral("Note_Edit1"));
+  LDurchschnitt_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("LDurchschnitt_Edit1"));
+  NotenDurchschnitt_Edit1 =
+      controlNamed<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit1"));
+  Rechne_Button1 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button1"));
+  Note_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("Note_Edit1"));
 
-  KL1_Edit2 = find<EntryField>(this, QStringLiteral("KL1_Edit2"));
-  KL1_W40_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_W40_Radio2"));
-  KL1_W50_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_W50_Radio2"));
-  KL1_andereW_Radio2 = find<RadioButton>(this, QStringLiteral("KL1_andereW_Radio2"));
-  KL1_andereW_Edit2 = find<EntryField>(this, QStringLiteral("KL1_andereW_Edit2"));
-  Proz1_Label2 = find<QLabel>(this, QStringLiteral("Proz1_Label2"));
+  KL1_Edit2 = controlNamed<EntryField>(this, QStringLiteral("KL1_Edit2"));
+  KL1_W40_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_W40_Radio2"));
+  KL1_W50_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_W50_Radio2"));
+  KL1_andereW_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_andereW_Radio2"));
+  KL1_andereW_Edit2 = controlNamed<EntryField>(this, QStringLiteral("KL1_andereW_Edit2"));
+  Proz1_Label2 = controlNamed<QLabel>(this, QStringLiteral("Proz1_Label2"));
   findFamily(this, P_Edit2, "P", "_Edit2", 1);
-  PDurchschnitt_Edit2 = find<DisplayField>(this, QStringLiteral("PDurchschnitt_Edit2"));
-  PunkteDurchschnitt_Edit2 = find<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit2"));
-  Rechne_Button2 = find<CalcButton>(this, QStringLiteral("Rechne_Button2"));
-  Punkte_Edit2 = find<DisplayField>(this, QStringLiteral("Punkte_Edit2"));
+  PDurchschnitt_Edit2 = controlNamed<DisplayField>(this, QStringLiteral("PDurchschnitt_Edit2"));
+  PunkteDurchschnitt_Edit2 =
+      controlNamed<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit2"));
+  Rechne_Button2 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button2"));
+  Punkte_Edit2 = controlNamed<DisplayField>(this, QStringLiteral("Punkte_Edit2"));
 
   findFamily(this, N_Edit3, "N", "_Edit3", 1);
-  NotenDurchschnitt_Edit3 = find<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit3"));
-  Rechne_Button3 = find<CalcButton>(this, QStringLiteral("Rechne_Button3"));
+  NotenDurchschnitt_Edit3 =
+      controlNamed<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit3"));
+  Rechne_Button3 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button3"));
 
   findFamily(this, P_Edit4, "P", "_Edit4", 1);
-  PunkteDurchschnitt_Edit4 = find<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit4"));
-  Rechne_Button4 = find<CalcButton>(this, QStringLiteral("Rechne_Button4"));
+  PunkteDurchschnitt_Edit4 =
+      controlNamed<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit4"));
+  Rechne_Button4 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button4"));
 }
 
 void TForm1::describePages() {

@@ -47,14 +47,14 @@ class TForm1 : public QWidget {
     // true while the button offers a calculation, false while it offers "Neue Eingabe"
     bool Rechenbereit = false;
     ferolim::CalcButton* button = nullptr;
-    QString readyCaption;                       // the button's caption while Rechenbereit
-    void (TForm1::*tabStopsAus)() = nullptr;    // weighted pages only
-    void (TForm1::*calculate)() = nullptr;      // writes results or the error display
-    void (TForm1::*neueEingabe)() = nullptr;    // clears the page
+    QString readyCaption;                     // the button's caption while Rechenbereit
+    void (TForm1::*tabStopsAus)() = nullptr;  // weighted pages only
+    void (TForm1::*calculate)() = nullptr;    // writes results or the error display
+    void (TForm1::*neueEingabe)() = nullptr;  // clears the page
     ferolim::DisplayField* mainResult = nullptr;
-    QList<ferolim::DisplayField*> results;      // every result field, the main one included
-    QList<ferolim::DisplayField*> summary;      // the average and the whole mark
-    QList<ferolim::EntryField*> entries;        // every entry field, typed weight included
+    QList<ferolim::DisplayField*> results;  // every result field, the main one included
+    QList<ferolim::DisplayField*> summary;  // the average and the whole mark
+    QList<ferolim::EntryField*> entries;    // every entry field, typed weight included
   };
 
   // Start-up settings, run by the constructor once every control exists.

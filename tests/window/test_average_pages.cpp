@@ -190,6 +190,7 @@ void AveragePages::pageCycle() {
   const QString mark = page.threshold == 1 ? "2" : "10";
   const QString changed = page.threshold == 1 ? "5" : "14";
   const QString result = local(page.threshold == 1 ? "  2,000" : "  10,000");
+  const QString bothMarks = local(page.threshold == 1 ? "  3,500" : "  12,000");
   const QStringList otherPages = page.name == "Noten_D"
                                      ? QStringList{"Noten_W", "Punkte_W", "Punkte_D", "Info"}
                                      : QStringList{"Noten_W", "Punkte_W", "Noten_D", "Info"};
@@ -207,11 +208,13 @@ void AveragePages::pageCycle() {
        expectText(page.button, "Neue Eingabe"), click(page.button), expectText(page.result, ""),
        expectBase(page.result, kWhite), expectText(page.button, page.caption),
        expectFocus(page.fields.front())},
-      // A mark changed while the result is shown is never calculated: the next click clears.
+      // A mark changed while the result is shown makes the page ready again, every mark kept:
+      // the next click calculates with the change.
       {clickInto(page.fields[0], mark), click(page.button), expectText(page.result, result),
        clickInto(page.fields[1], changed), expectText(page.fields[1], changed),
-       expectText(page.result, result), click(page.button), expectTexts(page.fields, ""),
-       expectText(page.result, ""), expectText(page.button, page.caption)},
+       expectText(page.fields[0], mark), expectText(page.result, ""),
+       expectBase(page.result, kWhite), expectText(page.button, page.caption), click(page.button),
+       expectText(page.result, bothMarks), expectText(page.button, "Neue Eingabe")},
   };
   // Results, colour, caption and flag survive switching to every other page and back.
   std::vector<Step> survive{clickInto(page.fields[0], mark), click(page.button)};

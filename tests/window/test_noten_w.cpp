@@ -146,7 +146,7 @@ class NotenWPage : public QObject {
   void typedWeightIsNeverEmptied();
   void resultsSurvivePageSwitches();
   void displayFieldsTakeNoInput();
-  void entriesDuringResultsAreNotCalculated();
+  void anEntryChangedDuringResultsMakesThePageReady();
 };
 
 void NotenWPage::startState() {
@@ -456,15 +456,26 @@ void NotenWPage::displayFieldsTakeNoInput() {
 }
 
 // While a result is shown the fields stay editable, but the next click clears, never calculates.
-void NotenWPage::entriesDuringResultsAreNotCalculated() {
+// A mark changed while the results are shown makes the page ready again without losing what
+// was typed; the next click calculates with the change.
+void NotenWPage::anEntryChangedDuringResultsMakesThePageReady() {
   Window w;
   runSteps(w, {
                   clickInto("KA1_Edit1", "2"),
                   clickInto("L1_Edit1", "2"),
                   click(kButton),
+                  expectText(kMain, local("  2,000")),
                   clickInto("L2_Edit1", "6"),
                   expectText("L2_Edit1", "6"),
-                  expectText(kMain, local("  2,000")),
+                  expectText("KA1_Edit1", "2"),
+                  expectText("L1_Edit1", "2"),
+                  expectTexts(kResults, ""),
+                  expectBase(kMain, kWhite),
+                  expectText(kButton, "Berechne Note"),
+                  expectFocus("L3_Edit1"),  // the focus moves on as ever
+                  click(kButton),
+                  expectText(kMain, local("  3,400")),
+                  expectText(kButton, "Neue Eingabe"),
                   click(kButton),
                   expectTexts(kCleared, ""),
                   expectText(kButton, "Berechne Note"),

@@ -9,8 +9,10 @@
 // - no crash and no Qt warning (the strict message handler of support.h).
 //
 // The state of each page is modelled from what the user did: a click of its calculate button
-// (seen through the button's clicked signal, whatever pressed it) flips it, and a set-up radio
-// button that becomes checked makes the page ready again after clearing it.
+// (seen through the button's clicked signal, whatever pressed it) flips it, a set-up radio
+// button that becomes checked makes the page ready again after clearing it, and any other
+// action that changes the text of one of the page's entry fields (its typed weight included)
+// makes it ready again without clearing it.
 //
 // Environment of the test (not of the program):
 //   FEROLIM_SOAK_SEED     first seed (default 1; "random" picks one and prints it)
@@ -51,8 +53,9 @@ struct Page {
   QString startCaption;
   QString mainResult;
   QStringList otherResults;
-  QStringList entryFields;  // the entry fields that every clearing empties
-  QStringList setUpRadios;  // radio buttons whose choice clears the page
+  QStringList entryFields;        // the entry fields that every clearing empties
+  QStringList setUpRadios;        // radio buttons whose choice clears the page
+  QStringList weightFields = {};  // the typed weight, which no clearing empties
 };
 
 const std::vector<Page>& calculatorPages() {
@@ -65,14 +68,16 @@ const std::vector<Page>& calculatorPages() {
        names("KA", "_Edit1", 1, 4) + names("L", "_Edit1", 1, 39),
        names("KA", "_Radio1", 0, 4) + QStringList{"KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
                                                   "KA_W35_Radio1", "KA_W40_Radio1",
-                                                  "KA_andereW_Radio1"}},
+                                                  "KA_andereW_Radio1"},
+       {"KA_andereW_Edit1"}},
       {"Punkte_W",
        "Rechne_Button2",
        "Berechne Punkte",
        "PunkteDurchschnitt_Edit2",
        {"PDurchschnitt_Edit2", "Punkte_Edit2"},
        QStringList{"KL1_Edit2"} + names("P", "_Edit2", 1, 16),
-       {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"}},
+       {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"},
+       {"KL1_andereW_Edit2"}},
       {"Noten_D",
        "Rechne_Button3",
        "Berechne Notendurchschnitt",
@@ -200,6 +205,7 @@ class Soak {
     QList<bool> radiosChecked;
     QList<bool> ready;
     QString page;
+    QList<QStringList> entryTexts;  // per page, its entry fields and typed weight
   };
 
   void count(const Before& before) {
@@ -230,6 +236,12 @@ class Soak {
   QColor base(const QString& name) const {
     return widgets_.value(name)->palette().color(QPalette::Base);
   }
+  QStringList entryTexts(const Page& page) const {
+    QStringList texts;
+    for (const QString& name : page.entryFields + page.weightFields)
+      texts << text(name);
+    return texts;
+  }
   bool isChecked(const QString& name) const {
     auto* radio = qobject_cast<QAbstractButton*>(widgets_.value(name));
     return radio != nullptr && radio->isChecked();
@@ -241,8 +253,10 @@ class Soak {
       before.weightTexts << text(name);
     for (const QString& name : radios_)
       before.radiosChecked << isChecked(name);
-    for (const PageState& state : states_)
+    for (const PageState& state : states_) {
       before.ready << state.ready;
+      before.entryTexts << entryTexts(*state.page);
+    }
     return before;
   }
 
@@ -422,6 +436,9 @@ class Soak {
     justCleared_.assign(states_.size(), false);
     for (std::size_t p = 0; p < states_.size(); ++p) {
       PageState& state = states_[p];
+      if (state.clicksModelled == state.clicksSeen &&
+          entryTexts(*state.page) != before.entryTexts.at(int(p)))
+        state.ready = true;  // typed, pasted or deleted by the user
       while (state.clicksModelled < state.clicksSeen) {
         ++state.clicksModelled;
         state.ready = !state.ready;
