@@ -66,8 +66,8 @@ struct Row {
 
 // clang-format off
 constexpr Row kLayout[] = {
-    // kind   name                        parent                place                font
-    // tab max caption, accessible name, flags
+    // kind, name, parent, place (left, top, width, height), font, Tab position, length limit,
+    // caption, accessible name, flags
     {Pages,   "PageControl",              "Form1",              {5, 5, 868, 612},    Arial17,       0,  0, "", "Seiten", 0},
     {Page,    "Noten_W",                  "PageControl",        {},                  Inherited,     0,  0, "Noten mit Wichtung", "", 0},
     {Page,    "Punkte_W",                 "PageControl",        {},                  Inherited,     1,  0, "Punkte mit Wichtung", "", 0},
