@@ -59,7 +59,7 @@ struct Row {
   Font font;
   int tab;                     // position in the Tab order among its siblings; -1: none
   int maxLength;               // entry fields: the length limit, 0 for none
-  const char* caption;         // UTF-8; for a page its tab's caption
+  const char* caption;         // UTF-8; for a page its tab's caption; "&" before a mnemonic
   const char* accessibleName;  // "" where the caption says it, or the control says nothing
   unsigned flags;
 };
@@ -77,21 +77,21 @@ constexpr Row kLayout[] = {
     // Page Noten_W
     {Box,     "GroupBox1_1",              "Noten_W",            {5, 0, 850, 569},    ArialBold18,   0,  0, " Notenberechnung unter Berücksichtigung der Wichtung der Klassenarbeiten ", "", 0},
     {Box,     "RadioGroup1_1",            "GroupBox1_1",        {10, 39, 815, 66},   Arial17,       0,  0, " Anzahl der Klassenarbeiten ", "", 0},
-    {Radio,   "KA0_Radio1",               "GroupBox1_1",        {100, 68, 80, 25},   Arial17,       1,  0, "keine", "", 0},
-    {Radio,   "KA1_Radio1",               "GroupBox1_1",        {200, 68, 70, 25},   Arial17,       2,  0, "eine", "", kChecked},
-    {Radio,   "KA2_Radio1",               "GroupBox1_1",        {300, 68, 85, 25},   Arial17,       3,  0, "zwei", "", 0},
+    {Radio,   "KA0_Radio1",               "GroupBox1_1",        {100, 68, 80, 25},   Arial17,       1,  0, "&keine", "", 0},
+    {Radio,   "KA1_Radio1",               "GroupBox1_1",        {200, 68, 70, 25},   Arial17,       2,  0, "&eine", "", kChecked},
+    {Radio,   "KA2_Radio1",               "GroupBox1_1",        {300, 68, 85, 25},   Arial17,       3,  0, "&zwei", "", 0},
     // "drei" and "vier" come after the class-test frame and the weight group in the Tab order: the
     // layout's own
-    {Radio,   "KA3_Radio1",               "GroupBox1_1",        {400, 68, 73, 25},   Arial17,       7,  0, "drei", "", 0},
-    {Radio,   "KA4_Radio1",               "GroupBox1_1",        {500, 68, 77, 25},   Arial17,       8,  0, "vier", "", 0},
+    {Radio,   "KA3_Radio1",               "GroupBox1_1",        {400, 68, 73, 25},   Arial17,       7,  0, "&drei", "", 0},
+    {Radio,   "KA4_Radio1",               "GroupBox1_1",        {500, 68, 77, 25},   Arial17,       8,  0, "&vier", "", 0},
     {Box,     "KA_GroupBox1",             "GroupBox1_1",        {66, 120, 759, 161}, Arial17,       4,  0, " Klassenarbeiten ", "", 0},
     {Label,   "Label1_2",                 "KA_GroupBox1",       {36, 25, 70, 19},    Arial17,       -1, 0, "Wichtung", "", 0},
-    {Radio,   "KA_W20_Radio1",            "KA_GroupBox1",       {40, 50, 74, 25},    Arial17,       1,  0, "20 %", "", 0},
-    {Radio,   "KA_W25_Radio1",            "KA_GroupBox1",       {120, 50, 74, 25},   Arial17,       2,  0, "25 %", "", 0},
-    {Radio,   "KA_W30_Radio1",            "KA_GroupBox1",       {200, 50, 73, 25},   Arial17,       3,  0, "30 %", "", kChecked},
-    {Radio,   "KA_W35_Radio1",            "KA_GroupBox1",       {280, 50, 73, 25},   Arial17,       4,  0, "35 %", "", 0},
-    {Radio,   "KA_W40_Radio1",            "KA_GroupBox1",       {360, 50, 73, 25},   Arial17,       5,  0, "40 %", "", 0},
-    {Radio,   "KA_andereW_Radio1",        "KA_GroupBox1",       {488, 50, 177, 25},  Arial17,       6,  0, "andere Wichtung", "", 0},
+    {Radio,   "KA_W20_Radio1",            "KA_GroupBox1",       {40, 50, 74, 25},    Arial17,       1,  0, "2&0 %", "", 0},
+    {Radio,   "KA_W25_Radio1",            "KA_GroupBox1",       {120, 50, 74, 25},   Arial17,       2,  0, "&25 %", "", 0},
+    {Radio,   "KA_W30_Radio1",            "KA_GroupBox1",       {200, 50, 73, 25},   Arial17,       3,  0, "&30 %", "", kChecked},
+    {Radio,   "KA_W35_Radio1",            "KA_GroupBox1",       {280, 50, 73, 25},   Arial17,       4,  0, "3&5 %", "", 0},
+    {Radio,   "KA_W40_Radio1",            "KA_GroupBox1",       {360, 50, 73, 25},   Arial17,       5,  0, "&40 %", "", 0},
+    {Radio,   "KA_andereW_Radio1",        "KA_GroupBox1",       {488, 50, 177, 25},  Arial17,       6,  0, "&andere Wichtung", "", 0},
     // The typed class-test weight starts out of the Tab order; the exam's typed weight does not:
     // the layout's own
     {Entry,   "KA_andereW_Edit1",         "KA_GroupBox1",       {665, 46, 40, 28},   ArialNarrow17, 7,  2, "", "Wichtung in Prozent", kHidden | kNoTabStop},
@@ -168,9 +168,9 @@ constexpr Row kLayout[] = {
     {Label,   "Wichtung1_Label2",         "KL1_GroupBox2",      {100, 86, 75, 19},   Arial17,       -1, 0, "Wichtung:", "", 0},
     // The exam weight radio buttons take Tab positions 0, 2 and 3 (1 is the exam field): the
     // layout's own
-    {Radio,   "KL1_W40_Radio2",           "KL1_GroupBox2",      {200, 86, 80, 25},   Arial17,       0,  0, "40 %", "", kChecked},
-    {Radio,   "KL1_W50_Radio2",           "KL1_GroupBox2",      {284, 86, 88, 25},   Arial17,       2,  0, "50 %", "", 0},
-    {Radio,   "KL1_andereW_Radio2",       "KL1_GroupBox2",      {408, 86, 185, 25},  Arial17,       3,  0, "andere Wichtung", "", 0},
+    {Radio,   "KL1_W40_Radio2",           "KL1_GroupBox2",      {200, 86, 80, 25},   Arial17,       0,  0, "&40 %", "", kChecked},
+    {Radio,   "KL1_W50_Radio2",           "KL1_GroupBox2",      {284, 86, 88, 25},   Arial17,       2,  0, "&50 %", "", 0},
+    {Radio,   "KL1_andereW_Radio2",       "KL1_GroupBox2",      {408, 86, 185, 25},  Arial17,       3,  0, "&andere Wichtung", "", 0},
     {Entry,   "KL1_andereW_Edit2",        "KL1_GroupBox2",      {596, 83, 37, 27},   Arial17,       4,  2, "", "Wichtung in Prozent", kHidden},
     {Label,   "Proz1_Label2",             "KL1_GroupBox2",      {638, 86, 15, 19},   Arial17,       -1, 0, "%", "", kHidden},
     {Box,     "L_GroupBox2",              "GroupBox1_2",        {66, 273, 759, 200}, Arial17,       1,  0, " sonstige Leistungen ", "", 0},
@@ -356,8 +356,9 @@ QWidget* makeControl(const Row& row, QWidget* parent, const QString& caption) {
       return label;
     }
     case Radio: {
+      // The "&" marks the key that chooses the button with Alt; it is not part of the name.
       auto* radio = new RadioButton(caption, parent);
-      radio->setAccessibleName(caption);
+      radio->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
       return radio;
     }
     case Entry: {

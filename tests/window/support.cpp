@@ -31,9 +31,12 @@ bool messageOutsideTests = false;
 
 // Platform messages that say nothing about the window and are tolerated, each named exactly:
 // the offscreen platform cannot pass size hints to a window system it does not have, and Qt
-// notes a missing runtime directory on machines without a login session (root in CI).
+// notes a missing runtime directory on machines without a login session (root in CI). A popup
+// menu asks for a raise and a keyboard grab, which the offscreen platform cannot give either.
 bool isToleratedPlatformMessage(const QString& message) {
   return message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+         message == QLatin1String("This plugin does not support raise()") ||
+         message == QLatin1String("This plugin does not support grabbing the keyboard") ||
          (message.startsWith(
               QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '")) &&
           message.endsWith(QLatin1Char('\'')));
@@ -220,7 +223,8 @@ QString Window::text(const QString& name) const {
     return edit->text();
   }
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    return button->text();
+    // A caption as the user reads it: the "&" before a mnemonic letter only underlines it.
+    return QString(button->text()).remove(QLatin1Char('&'));
   }
   if (auto* label = qobject_cast<QLabel*>(w)) {
     return label->text();

@@ -77,8 +77,10 @@ void EntryField::setRefusal(const QString& reason) {
     unmarkedFont_ = font();
   }
   refusal_ = reason;
+  // Most mark fields are bold already: the underline tells a marked one apart without colour.
   QFont marked = unmarkedFont_;
   marked.setBold(true);
+  marked.setUnderline(true);
   setFont(reason.isEmpty() ? unmarkedFont_ : marked);
   setAccessibleDescription(reason);
   setToolTip(reason);

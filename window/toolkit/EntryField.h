@@ -16,9 +16,9 @@ class EntryField : public QLineEdit {
   EntryField(QWidget* parent, int lengthLimit);
   int lengthLimit() const { return lengthLimit_; }
 
-  // Marks the field as refused by the last calculation: a red frame and bold text (so that it
-  // shows without colour too), and the reason as its accessible description and tooltip. An
-  // empty reason takes the mark away.
+  // Marks the field as refused by the last calculation: a thick red frame and bold, underlined
+  // text (so that it shows without colour too), and the reason as its accessible description and
+  // tooltip. An empty reason takes the mark away.
   void setRefusal(const QString& reason);
   bool isRefused() const { return !refusal_.isEmpty(); }
 
