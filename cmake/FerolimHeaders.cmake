@@ -10,7 +10,7 @@ function(ferolim_public_headers target)
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" RESULT failed SYMBOLIC)
     if(NOT failed STREQUAL "0")
       # No symbolic links here (Windows without developer mode): one forwarding header each.
-      file(GLOB headers RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+      file(GLOB_RECURSE headers RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
       foreach(header IN LISTS headers)
         file(CONFIGURE OUTPUT "${root}/${folder}/${header}"
              CONTENT "#pragma once\n#include \"${CMAKE_CURRENT_SOURCE_DIR}/${header}\"\n")

@@ -54,8 +54,8 @@ Step expectRefused(const QString& field, bool refused) {
 Step expectReason(const QString& reason) {
   return expect("the error names: " + reason, [reason](Window& w) {
     QWidget* main = nullptr;
-    for (const QString& candidate : {"NotenDurchschnitt_Edit1", "PunkteDurchschnitt_Edit2",
-                                     "NotenDurchschnitt_Edit3", "PunkteDurchschnitt_Edit4"}) {
+    for (const char* candidate : {"NotenDurchschnitt_Edit1", "PunkteDurchschnitt_Edit2",
+                                  "NotenDurchschnitt_Edit3", "PunkteDurchschnitt_Edit4"}) {
       if (w.text(candidate) == kError) {
         main = w.widget(candidate);
       }

@@ -248,7 +248,7 @@ class Soak {
   }
 
   Before snapshot() const {
-    Before before{QApplication::focusWidget(), {}, {}, {}, window_.currentPage()};
+    Before before{QApplication::focusWidget(), {}, {}, {}, window_.currentPage(), {}};
     for (const QString& name : kWeightFields)
       before.weightTexts << text(name);
     for (const QString& name : radios_)
