@@ -62,6 +62,23 @@ void BM_Rechne_Punkte_D(benchmark::State& state) {
 }
 BENCHMARK(BM_Rechne_Punkte_D);
 
+// A typed weight far longer than its field admits: the separator and N digits, read in time
+// linear in N (1 KB and 1 MB).
+void BM_WichtungAusText_LongText(benchmark::State& state) {
+  std::string text = ",";
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += static_cast<char>('0' + (i * 7 + 3) % 10);
+  }
+  for (auto _ : state) {
+    double weight = 0.0;
+    bool Fehler = false;
+    WichtungAusText(text, weight, Fehler, ",");
+    benchmark::DoNotOptimize(weight);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WichtungAusText_LongText)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 // Every class-test total and count, every other-grade total and count and every weight the page
 // accepts: the weighted value and its whole-grade text, 23 million of each. The averages are
 // formed once beforehand, as each is the same for every weight.

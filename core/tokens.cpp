@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "core/decimal_rounding.h"
 #include "core/extended.h"
 
 namespace ferolim {
@@ -111,94 +111,6 @@ std::optional<DecimalNumber> readDecimalNumber(std::string_view text,
   }
   number.power = exponent - static_cast<std::int64_t>(fractionDigits);
   return number;
-}
-
-// A natural number of any size, 32 bits per limb, least significant limb first, with no zero
-// limb on top. Needed only for typed numbers with more digits than a 64-bit significand holds.
-class Natural {
- public:
-  void multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product);
-      carry = product >> 32;
-    }
-    if (carry != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-  }
-
-  static Natural fromDigits(std::string_view digits) {
-    Natural result;
-    while (!digits.empty()) {
-      const std::size_t length = std::min<std::size_t>(digits.size(), 9);
-      std::uint32_t chunk = 0;
-      for (const char digit : digits.substr(0, length)) {
-        chunk = chunk * 10 + static_cast<std::uint32_t>(digit - '0');
-      }
-      result.multiplyAdd(powerOfTen(length), chunk);
-      digits.remove_prefix(length);
-    }
-    return result;
-  }
-
-  static Natural tenToThe(std::uint64_t exponent) {
-    Natural result;
-    result.limbs_.push_back(1);
-    for (; exponent >= 9; exponent -= 9) {
-      result.multiplyAdd(powerOfTen(9), 0);
-    }
-    result.multiplyAdd(powerOfTen(exponent), 0);
-    return result;
-  }
-
-  // Rounded once to a 64-bit significand: the top 128 bits decide, the rest is a sticky bit.
-  Extended toExtended() const {
-    const auto limb = [this](std::ptrdiff_t index) -> std::uint64_t {
-      return index >= 0 ? limbs_[static_cast<std::size_t>(index)] : 0;
-    };
-    const auto top = static_cast<std::ptrdiff_t>(limbs_.size()) - 1;
-    const std::uint64_t high = (limb(top) << 32) | limb(top - 1);
-    const std::uint64_t low = (limb(top - 2) << 32) | limb(top - 3);
-    const bool sticky = top > 3 && std::any_of(limbs_.begin(), limbs_.begin() + (top - 3),
-                                               [](std::uint32_t l) { return l != 0; });
-    return Extended::rounded(false, high, low, sticky, 32 * (top - 3));
-  }
-
- private:
-  static std::uint32_t powerOfTen(std::uint64_t exponent) {
-    std::uint32_t power = 1;
-    while (exponent-- > 0) {
-      power *= 10;
-    }
-    return power;
-  }
-
-  std::vector<std::uint32_t> limbs_;
-};
-
-// Up to 19 digits fit a 64-bit whole number and so convert exactly without the long arithmetic.
-Extended roundedWholeNumber(std::string_view digits) {
-  if (digits.size() > 19) {
-    return Natural::fromDigits(digits).toExtended();
-  }
-  std::uint64_t value = 0;
-  for (const char digit : digits) {
-    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-  }
-  return Extended::fromWholeNumber(value);
-}
-
-Extended roundedPowerOfTen(std::uint64_t exponent) {
-  if (exponent > 19) {
-    return Natural::tenToThe(exponent).toExtended();
-  }
-  std::uint64_t value = 1;
-  for (std::uint64_t i = 0; i < exponent; ++i) {
-    value *= 10;
-  }
-  return Extended::fromWholeNumber(value);
 }
 
 // number / 100 as a double, or nothing when the quotient does not fit a double. The digits form
