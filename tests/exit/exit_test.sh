@@ -8,30 +8,50 @@
 #          orderly quit.
 #        exit_test.sh close <ferolim> <ferolim_close_window>
 #          under Xvfb: waits for the window, types into it, then closes it like its close box.
-#        exit_test.sh valgrind <ferolim> <ferolim_close_window> <valgrind suppressions>
+#        exit_test.sh valgrind <ferolim> <ferolim_close_window> <valgrind suppressions> [bus]
 #          under valgrind and Xvfb, closed once the window is up: no definite leak of the
-#          program's own.
+#          program's own. With "bus" the program finds a private D-Bus session bus, as on every
+#          desktop (Qt's accessibility bridge then connects to it); without, none.
+#
+# Whether a session bus can be reached is the test's choice, never the machine's: by default the
+# program gets an address where no bus listens, so that libdbus neither finds the caller's bus
+# nor starts one of its own.
 set -uo pipefail
 
 mode=$1
 program=$2
 shift 2
 failures=0
+scratch=$(mktemp -d)
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-bus"
+bus=
+xvfb=
+trap '[ -z "$bus" ] || kill "$bus" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# A private session bus of our own, gone with the test.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus" 2>/dev/null &
+  bus=$!
+  for _ in $(seq 100); do
+    [ -s "$scratch/bus" ] && break
+    sleep 0.1
+  done
+  [ -s "$scratch/bus" ] || { echo "FAIL: dbus-daemon did not start"; exit 1; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+}
 
 # A virtual X server of our own for the tests that need a real window system.
 start_xvfb() {
   # Xvfb picks a free display itself and writes its number once it accepts clients.
-  local number_file
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -f "$messages"' EXIT
   for _ in $(seq 100); do
-    [ -s "$number_file" ] && break
+    [ -s "$scratch/display" ] && break
     sleep 0.1
   done
-  export DISPLAY=":$(head -n 1 "$number_file")"
-  rm -f "$number_file"
+  [ -s "$scratch/display" ] || { echo "FAIL: Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n 1 "$scratch/display")"
 }
 
 wait_for_window() {  # <pid> <timeout seconds>: prints the id of the program's shown window
@@ -50,8 +70,8 @@ calculate_on_noten_w() {  # <window id>
 
 # Everything the program writes to stderr; it must stay silent but for Qt's note on a missing
 # runtime directory (no login session in CI).
-messages=$(mktemp)
-trap 'rm -f "$messages"' EXIT
+messages=$scratch/messages
+: >"$messages"
 
 expect_zero() {  # <what> <status>
   local unexpected
@@ -110,8 +130,13 @@ case "$mode" in
   valgrind)
     closer=$1
     suppressions=$2
+    bus_kind=no
+    if [ "${3:-}" = bus ]; then
+      start_session_bus
+      bus_kind="a private"
+    fi
     start_xvfb
-    log=$(mktemp)
+    log=$scratch/valgrind.log
     QT_QPA_PLATFORM=xcb valgrind --leak-check=full --errors-for-leak-kinds=definite \
       --child-silent-after-fork=yes \
       --error-exitcode=99 --suppressions="$suppressions" --log-file="$log" "$program" &
@@ -130,8 +155,7 @@ case "$mode" in
       tail -n 20 "$log"
     fi
     grep -E 'definitely lost:|ERROR SUMMARY' "$log"
-    rm -f "$log"
-    expect_zero "closed under valgrind, no definite leak" "$status"
+    expect_zero "closed under valgrind, $bus_kind session bus, no definite leak" "$status"
     ;;
   *)
     echo "unknown mode $mode" >&2
