@@ -103,6 +103,38 @@ Step expect(const QString& what, std::function<void(Window&)> check);  // anythi
 // that the test runs in (LC_ALL): "  3,375" stays as it is in de_DE and reads "  3.375" in en_US.
 QString local(const QString& germanText);
 
+// What the error display writes into a page's main result field.
+inline const QString kError = QStringLiteral("  Error");
+
+// One calculator page as the tests see it.
+struct PageDescription {
+  QString name;
+  QString button;
+  QString caption;  // the button's caption while the page is ready
+  QString mainResult;
+  QStringList otherResults;
+  QStringList entries;      // the entry fields every clearing empties, in number order
+  QString typedWeight;      // "" on the average pages; no clearing empties it
+  QStringList setUpRadios;  // radio buttons whose choice clears the page
+  int threshold;            // 1: grades; 2: points (and typed weights)
+};
+const PageDescription& notenW();
+const PageDescription& punkteW();
+const PageDescription& notenD();
+const PageDescription& punkteD();
+const std::vector<const PageDescription*>& calculatorPages();
+
+// A list of field texts with `text` in field number `field` and the ones before it empty.
+QStringList onlyIn(int field, const QString& text);
+
+// Puts a text into an empty field as a user would: a mark is typed, a text longer than the
+// threshold (which typing would have split across fields) is pasted.
+void enter(Window& w, const QString& field, const QString& text, int threshold);
+
+// A weight text written as in the German locale, turned into the test's locale: the comma
+// stands for the locale's decimal separator, the full stop for the separator it is not.
+QString localWeight(const QString& germanText);
+
 // The two colours the program sets on a main result field.
 inline const QColor kRed{255, 0, 0};
 inline const QColor kWhite{255, 255, 255};

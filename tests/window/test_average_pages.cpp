@@ -9,26 +9,9 @@ using namespace ferolim::test;
 
 namespace {
 
-// The items of one average page.
-struct Page {
-  QString name, button, result, caption;
-  QStringList fields;
-  int threshold;
-};
-
-const Page kNotenD{"Noten_D",
-                   "Rechne_Button3",
-                   "NotenDurchschnitt_Edit3",
-                   "Berechne Notendurchschnitt",
-                   names("N", "_Edit3", 1, 40),
-                   1};
-const Page kPunkteD{"Punkte_D",
-                    "Rechne_Button4",
-                    "PunkteDurchschnitt_Edit4",
-                    "Berechne Punktedurchschnitt",
-                    names("P", "_Edit4", 1, 40),
-                    2};
-const QString kError = "  Error";
+using Page = PageDescription;
+const Page& kNotenD = notenD();
+const Page& kPunkteD = punkteD();
 
 // Field number (1 to 40) and text.
 using Entries = std::vector<std::pair<int, QString>>;
@@ -85,7 +68,7 @@ std::vector<Round> rounds() {
 
 void enter(Window& w, const Page& page, const Entries& entries) {
   for (const auto& [number, text] : entries) {
-    w.click(page.fields[number - 1]);
+    w.click(page.entries[number - 1]);
     w.type(text);
   }
 }
@@ -142,34 +125,34 @@ void AveragePages::calculationRound() {
 
   Window w;
   w.click(page.name);
-  const QColor colourAtStart = w.base(page.result);
+  const QColor colourAtStart = w.base(page.mainResult);
   enter(w, page, round.entries);
   if (QTest::currentTestFailed()) {
     return;
   }
   std::vector<Step> steps{
       click(page.button),
-      expectText(page.result, local(round.result)),
-      error ? expectBase(page.result, kRed) : expectBase(page.result, colourAtStart),
+      expectText(page.mainResult, local(round.result)),
+      error ? expectBase(page.mainResult, kRed) : expectBase(page.mainResult, colourAtStart),
       expectText(page.button, "Neue Eingabe"),
       expectFocus(page.button),  // the calculation leaves the focus on the button
       expect("the entries are unchanged",
              [&round, &page](Window& w) {
                for (const auto& [number, text] : round.entries) {
-                 QCOMPARE(w.text(page.fields[number - 1]), text);
+                 QCOMPARE(w.text(page.entries[number - 1]), text);
                }
              }),
       click(page.button),
-      expectTexts(page.fields, ""),
-      expectText(page.result, ""),
-      expectBase(page.result, kWhite),
+      expectTexts(page.entries, ""),
+      expectText(page.mainResult, ""),
+      expectBase(page.mainResult, kWhite),
       expectText(page.button, page.caption),
-      expectFocus(page.fields.front()),
+      expectFocus(page.entries.front()),
       // Calculating again after the clearing works as the first time.
       expect("the same marks again", [&round, &page](Window& w) { enter(w, page, round.entries); }),
       click(page.button),
-      expectText(page.result, local(round.result)),
-      error ? expectBase(page.result, kRed) : expectBase(page.result, kWhite),
+      expectText(page.mainResult, local(round.result)),
+      error ? expectBase(page.mainResult, kRed) : expectBase(page.mainResult, kWhite),
   };
   const std::vector<Step> others = otherPagesUntouched(page.name);
   steps.insert(steps.end(), others.begin(), others.end());
@@ -204,45 +187,48 @@ void AveragePages::pageCycle() {
   std::vector<std::vector<Step>> scenarios{
       // Empty page: error on red, "Neue Eingabe"; second click clears to white, focus in field
       // 1, start caption.
-      {click(page.button), expectText(page.result, kError), expectBase(page.result, kRed),
-       expectText(page.button, "Neue Eingabe"), click(page.button), expectText(page.result, ""),
-       expectBase(page.result, kWhite), expectText(page.button, page.caption),
-       expectFocus(page.fields.front())},
+      {click(page.button), expectText(page.mainResult, kError), expectBase(page.mainResult, kRed),
+       expectText(page.button, "Neue Eingabe"), click(page.button), expectText(page.mainResult, ""),
+       expectBase(page.mainResult, kWhite), expectText(page.button, page.caption),
+       expectFocus(page.entries.front())},
       // A mark changed while the result is shown makes the page ready again, every mark kept:
       // the next click calculates with the change.
-      {clickInto(page.fields[0], mark), click(page.button), expectText(page.result, result),
-       clickInto(page.fields[1], changed), expectText(page.fields[1], changed),
-       expectText(page.fields[0], mark), expectText(page.result, ""),
-       expectBase(page.result, kWhite), expectText(page.button, page.caption), click(page.button),
-       expectText(page.result, bothMarks), expectText(page.button, "Neue Eingabe")},
+      {clickInto(page.entries[0], mark), click(page.button), expectText(page.mainResult, result),
+       clickInto(page.entries[1], changed), expectText(page.entries[1], changed),
+       expectText(page.entries[0], mark), expectText(page.mainResult, ""),
+       expectBase(page.mainResult, kWhite), expectText(page.button, page.caption),
+       click(page.button), expectText(page.mainResult, bothMarks),
+       expectText(page.button, "Neue Eingabe")},
   };
   // Results, colour, caption and flag survive switching to every other page and back.
-  std::vector<Step> survive{clickInto(page.fields[0], mark), click(page.button)};
+  std::vector<Step> survive{clickInto(page.entries[0], mark), click(page.button)};
   survive.insert(survive.end(), switchAway.begin(), switchAway.end());
-  survive.insert(survive.end(), {expectText(page.result, result), expectText(page.fields[0], mark),
-                                 expectText(page.button, "Neue Eingabe"), click(page.button),
-                                 expectText(page.result, ""), expectText(page.button, page.caption),
-                                 click(page.button)});
+  survive.insert(
+      survive.end(),
+      {expectText(page.mainResult, result), expectText(page.entries[0], mark),
+       expectText(page.button, "Neue Eingabe"), click(page.button), expectText(page.mainResult, ""),
+       expectText(page.button, page.caption), click(page.button)});
   survive.insert(survive.end(), switchAway.begin(), switchAway.end());
-  survive.insert(survive.end(), {expectText(page.result, kError), expectBase(page.result, kRed),
-                                 expectText(page.button, "Neue Eingabe")});
+  survive.insert(survive.end(),
+                 {expectText(page.mainResult, kError), expectBase(page.mainResult, kRed),
+                  expectText(page.button, "Neue Eingabe")});
   scenarios.push_back(survive);
   // Typed text in the fields survives a page switch while the page is ready.
-  std::vector<Step> typed{clickInto(page.fields[4], mark)};
+  std::vector<Step> typed{clickInto(page.entries[4], mark)};
   typed.insert(typed.end(), switchAway.begin(), switchAway.end());
-  typed.insert(typed.end(), {expectText(page.fields[4], mark), click(page.button),
-                             expectText(page.result, result)});
+  typed.insert(typed.end(), {expectText(page.entries[4], mark), click(page.button),
+                             expectText(page.mainResult, result)});
   scenarios.push_back(typed);
   // The result field takes neither the focus nor a key, by a click or a double-click.
-  const QString field = page.result;
-  scenarios.push_back({clickInto(page.fields[0], mark), click(page.button),
-                       clickInto(page.result, "3"), expectFocus(page.button),
+  const QString field = page.mainResult;
+  scenarios.push_back({clickInto(page.entries[0], mark), click(page.button),
+                       clickInto(page.mainResult, "3"), expectFocus(page.button),
                        expect("double-click the result field and type",
                               [field](Window& w) {
                                 w.doubleClick(field);
                                 w.type("4");
                               }),
-                       expectFocus(page.button), expectText(page.result, result),
+                       expectFocus(page.button), expectText(page.mainResult, result),
                        expectText(page.button, "Neue Eingabe")});
 
   Window w;

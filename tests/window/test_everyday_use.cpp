@@ -21,8 +21,6 @@ using namespace ferolim::test;
 
 namespace {
 
-const QString kError = "  Error";
-
 QFont fontOf(Window& w, const QString& name) {
   return w.widget(name)->font();
 }

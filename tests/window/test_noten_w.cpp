@@ -9,13 +9,13 @@ using namespace ferolim::test;
 
 namespace {
 
-const QString kButton = "Rechne_Button1";
-const QString kMain = "NotenDurchschnitt_Edit1";
+const QString kButton = notenW().button;
+const QString kMain = notenW().mainResult;
 const QStringList kClassTests = names("KA", "_Edit1", 1, 4);
 const QStringList kGrades = names("L", "_Edit1", 1, 39);
 const QStringList kResults{"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", kMain, "Note_Edit1"};
 // Every clearing empties these 47 fields.
-const QStringList kCleared = kClassTests + kGrades + kResults;
+const QStringList kCleared = notenW().entries + kResults;
 
 // Grades for L1_Edit1 onward; an empty text leaves its field empty.
 QStringList grades(std::initializer_list<const char*> texts) {
@@ -24,23 +24,6 @@ QStringList grades(std::initializer_list<const char*> texts) {
     list << QString::fromUtf8(text);
   }
   return list;
-}
-
-QStringList onlyIn(int field, const QString& text) {
-  QStringList list(field, QString());
-  list.back() = text;
-  return list;
-}
-
-// Puts a text into an empty field as a user would: a mark is typed, a longer text (which the
-// typing would have split across fields) is pasted.
-void enter(Window& w, const QString& field, const QString& text, int threshold = 1) {
-  w.click(field);
-  if (text.size() <= threshold) {
-    w.type(text);
-  } else {
-    w.paste(text);
-  }
 }
 
 // One calculation round on Noten_W: choices, entries and the four result texts ("" where the
@@ -54,21 +37,6 @@ struct Round {
   QStringList grades;
   QString k, l, average, note;
 };
-
-const QString kError = "  Error";
-
-// Weight texts are written as in the German locale: the comma stands for the locale's decimal
-// separator, the full stop for the separator it is not.
-QString localWeight(const QString& germanText) {
-  if (local(",") == ",") {
-    return germanText;
-  }
-  QString text = germanText;
-  for (QChar& c : text) {
-    c = c == ',' ? QChar('.') : c == '.' ? QChar(',') : c;
-  }
-  return text;
-}
 
 std::vector<Round> rounds() {
   const QString eine, w30;  // the choices at start: nothing to click
@@ -202,12 +170,12 @@ void NotenWPage::calculationRound() {
   }
   for (int i = 0; i < round.classTests.size(); ++i) {
     if (!round.classTests[i].isEmpty()) {
-      enter(w, kClassTests[i], round.classTests[i]);
+      enter(w, kClassTests[i], round.classTests[i], 1);
     }
   }
   for (int i = 0; i < round.grades.size(); ++i) {
     if (!round.grades[i].isEmpty()) {
-      enter(w, kGrades[i], round.grades[i]);
+      enter(w, kGrades[i], round.grades[i], 1);
     }
   }
   if (QTest::currentTestFailed()) {

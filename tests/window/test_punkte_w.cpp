@@ -9,30 +9,12 @@ using namespace ferolim::test;
 
 namespace {
 
-const QString kButton = "Rechne_Button2";
-const QString kMain = "PunkteDurchschnitt_Edit2";
+const QString kButton = punkteW().button;
+const QString kMain = punkteW().mainResult;
 const QStringList kMarks = names("P", "_Edit2", 1, 16);
 const QStringList kResults{"PDurchschnitt_Edit2", kMain, "Punkte_Edit2"};
 // Every clearing empties these 20 fields.
-const QStringList kCleared = QStringList{"KL1_Edit2"} + kMarks + kResults;
-const QString kError = "  Error";
-
-QStringList onlyIn(int field, const QString& text) {
-  QStringList list(field, QString());
-  list.back() = text;
-  return list;
-}
-
-// Puts a text into an empty field as a user would: a mark is typed, a text longer than the
-// threshold is pasted.
-void enter(Window& w, const QString& field, const QString& text) {
-  w.click(field);
-  if (text.size() <= 2) {
-    w.type(text);
-  } else {
-    w.paste(text);
-  }
-}
+const QStringList kCleared = punkteW().entries + kResults;
 
 struct Round {
   const char* name;
@@ -42,19 +24,6 @@ struct Round {
   QStringList marks;  // P1_Edit2 onward; "" leaves the field empty
   QString average, weighted, points;
 };
-
-// Weight texts are written as in the German locale: the comma stands for the locale's decimal
-// separator, the full stop for the separator it is not.
-QString localWeight(const QString& germanText) {
-  if (local(",") == ",") {
-    return germanText;
-  }
-  QString text = germanText;
-  for (QChar& c : text) {
-    c = c == ',' ? QChar('.') : c == '.' ? QChar(',') : c;
-  }
-  return text;
-}
 
 std::vector<Round> rounds() {
   const QString w40, w50 = "KL1_W50_Radio2", other = "KL1_andereW_Radio2";
@@ -147,14 +116,14 @@ void PunkteWPage::calculationRound() {
   }
   const QString weightText = localWeight(round.weightText);
   if (!weightText.isEmpty()) {
-    enter(w, "KL1_andereW_Edit2", weightText);
+    enter(w, "KL1_andereW_Edit2", weightText, 2);
   }
   if (!round.klausur.isEmpty()) {
-    enter(w, "KL1_Edit2", round.klausur);
+    enter(w, "KL1_Edit2", round.klausur, 2);
   }
   for (int i = 0; i < round.marks.size(); ++i) {
     if (!round.marks[i].isEmpty()) {
-      enter(w, kMarks[i], round.marks[i]);
+      enter(w, kMarks[i], round.marks[i], 2);
     }
   }
   if (QTest::currentTestFailed()) {

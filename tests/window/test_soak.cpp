@@ -38,63 +38,17 @@
 #include "support.h"
 #include "window/TForm1.h"
 
+using ferolim::test::calculatorPages;
+using ferolim::test::kError;
 using ferolim::test::names;
+using ferolim::test::PageDescription;
 using ferolim::test::Window;
 
 namespace {
 
-const QString kErrorText = QStringLiteral("  Error");
 const QString kNewInput = QStringLiteral("Neue Eingabe");
 
-// One calculator page as the soak sees it.
-struct Page {
-  QString name;
-  QString button;
-  QString startCaption;
-  QString mainResult;
-  QStringList otherResults;
-  QStringList entryFields;        // the entry fields that every clearing empties
-  QStringList setUpRadios;        // radio buttons whose choice clears the page
-  QStringList weightFields = {};  // the typed weight, which no clearing empties
-};
-
-const std::vector<Page>& calculatorPages() {
-  static const std::vector<Page> pages{
-      {"Noten_W",
-       "Rechne_Button1",
-       "Berechne Note",
-       "NotenDurchschnitt_Edit1",
-       {"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", "Note_Edit1"},
-       names("KA", "_Edit1", 1, 4) + names("L", "_Edit1", 1, 39),
-       names("KA", "_Radio1", 0, 4) + QStringList{"KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
-                                                  "KA_W35_Radio1", "KA_W40_Radio1",
-                                                  "KA_andereW_Radio1"},
-       {"KA_andereW_Edit1"}},
-      {"Punkte_W",
-       "Rechne_Button2",
-       "Berechne Punkte",
-       "PunkteDurchschnitt_Edit2",
-       {"PDurchschnitt_Edit2", "Punkte_Edit2"},
-       QStringList{"KL1_Edit2"} + names("P", "_Edit2", 1, 16),
-       {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"},
-       {"KL1_andereW_Edit2"}},
-      {"Noten_D",
-       "Rechne_Button3",
-       "Berechne Notendurchschnitt",
-       "NotenDurchschnitt_Edit3",
-       {},
-       names("N", "_Edit3", 1, 40),
-       {}},
-      {"Punkte_D",
-       "Rechne_Button4",
-       "Berechne Punktedurchschnitt",
-       "PunkteDurchschnitt_Edit4",
-       {},
-       names("P", "_Edit4", 1, 40),
-       {}},
-  };
-  return pages;
-}
+using Page = PageDescription;
 
 const QStringList kWeightFields{"KA_andereW_Edit1", "KL1_andereW_Edit2"};
 
@@ -113,7 +67,8 @@ int environmentNumber(const char* name, int fallback) {
 class Soak {
  public:
   Soak(Window& window, std::uint64_t seed) : window_(window), seed_(seed), random_(seed) {
-    for (const Page& page : calculatorPages()) {
+    for (const Page* described : calculatorPages()) {
+      const Page& page = *described;
       PageState state{&page};
       auto* button = qobject_cast<QAbstractButton*>(window.widget(page.button));
       QVERIFY(button != nullptr);
@@ -122,7 +77,7 @@ class Soak {
       states_.push_back(state);
       for (const QString& name : page.setUpRadios)
         radios_ << name;
-      clickTargets_ << page.button << page.mainResult << page.otherResults << page.entryFields
+      clickTargets_ << page.button << page.mainResult << page.otherResults << page.entries
                     << page.setUpRadios << page.name;
     }
     clickTargets_ << kWeightFields << "Info"
@@ -135,9 +90,9 @@ class Soak {
     for (const QString& name : clickTargets_) {
       widgets_.insert(name, window.widget(name));
     }
-    for (const Page& page : calculatorPages()) {
-      displayFields_ << widgets_.value(page.mainResult);
-      for (const QString& name : page.otherResults)
+    for (const Page* page : calculatorPages()) {
+      displayFields_ << widgets_.value(page->mainResult);
+      for (const QString& name : page->otherResults)
         displayFields_ << widgets_.value(name);
     }
     displayFields_ << widgets_.value("InfoText");
@@ -213,7 +168,7 @@ class Soak {
       if (justCleared_[p])
         ++statistics_.clearings;
       if (before.ready.at(int(p)) && !states_[p].ready) {
-        if (text(states_[p].page->mainResult) == kErrorText)
+        if (text(states_[p].page->mainResult) == kError)
           ++statistics_.errors;
         else
           ++statistics_.results;
@@ -238,7 +193,7 @@ class Soak {
   }
   QStringList entryTexts(const Page& page) const {
     QStringList texts;
-    for (const QString& name : page.entryFields + page.weightFields)
+    for (const QString& name : page.entries + QStringList{page.typedWeight})
       texts << text(name);
     return texts;
   }
@@ -462,7 +417,7 @@ class Soak {
       const PageState& state = states_[p];
       const Page& page = *state.page;
       const QString caption = qobject_cast<QAbstractButton*>(widgets_.value(page.button))->text();
-      const QString expectedCaption = state.ready ? page.startCaption : kNewInput;
+      const QString expectedCaption = state.ready ? page.caption : kNewInput;
       if (caption != expectedCaption)
         return report(QStringLiteral("%1 reads \"%2\", expected \"%3\" after %4")
                           .arg(page.button, caption, expectedCaption, what));
@@ -472,7 +427,7 @@ class Soak {
       for (const QString& name : page.otherResults)
         if (!text(name).isEmpty())
           otherTexts << name + "=\"" + text(name) + "\"";
-      if (red && (mainText != kErrorText || !otherTexts.isEmpty()))
+      if (red && (mainText != kError || !otherTexts.isEmpty()))
         return report(QStringLiteral("%1 shows results on red: \"%2\" %3")
                           .arg(page.name, mainText, otherTexts.join(' ')));
       if (state.ready && (red || !mainText.isEmpty() || !otherTexts.isEmpty()))
@@ -483,7 +438,7 @@ class Soak {
             QStringLiteral("%1 shows results but its main result field is empty").arg(page.name));
       if (!justCleared_.empty() && justCleared_[p]) {
         QStringList filled;
-        for (const QString& name : page.entryFields)
+        for (const QString& name : page.entries)
           if (!text(name).isEmpty())
             filled << name + "=\"" + text(name) + "\"";
         if (!filled.isEmpty())

@@ -136,8 +136,8 @@ class StartupTest : public QObject {
   void infoText() {
     Window w;
     const QStringList expected = infoLines();
-    QCOMPARE(expected.size(), 29);
     const QStringList shown = w.text("InfoText").split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 29);
     QCOMPARE(shown.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
       QCOMPARE(QString::number(i + 1) + ": \"" + shown[i] + "\"",
