@@ -4,7 +4,8 @@
 #   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png), and the Info text scrolled to its end
 #   (96dpi-5-info-ende.png, 120dpi-5-info-ende.png);
 # - the two weighted pages after a calculation typed in by keyboard, at 96 dpi
-#   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png).
+#   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png), and the grade page
+#   with a mistyped grade, marked, and the reason shown over the result (fehler-1-...png).
 # It runs the program under a virtual X server (Xvfb) and works it with keys as a user would.
 # Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
 # Usage: scripts/screenshots.sh [build folder, default build]
@@ -126,6 +127,24 @@ shoot_examples() {
   import -window "$window" "$before"
   keys Return
   shoot "$out/beispiel-1-noten-mit-wichtung.png" "$before" "Berechne Note did not calculate"
+
+  # The same page with a mistyped grade: "Neue Eingabe" (Return), then 3, 4, 7, 5, 3. The error
+  # marks the refused field, and the pointer over the main result field shows why.
+  keys Return
+  keys 3 4 7 5 3
+  tabs 35
+  keys Return
+  xdotool mousemove --window "$window" 225 446
+  sleep 3
+  # The tooltip is a window of its own: take the screen where the main window lies.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
+    "$out/fehler-1-noten-mit-wichtung.png"
+  [ "$(compare -metric AE "$out/beispiel-1-noten-mit-wichtung.png" \
+    "$out/fehler-1-noten-mit-wichtung.png" null: 2>&1 || true)" != 0 ] ||
+    fail "the mistyped grade gave no error display"
+  echo "screenshots: $out/fehler-1-noten-mit-wichtung.png"
+  xdotool mousemove --window "$window" 1 1
 
   # The Info page's points example: exam 12 at 40 %, other points 09, 12, 10, 08; the focus
   # then waits in P5_Edit2, 12 tab stops before "Berechne Punkte".
