@@ -1,31 +1,27 @@
-// Fuzz target for the weighted grade calculation. The error flag must be set exactly when one of
-// the error conditions holds:
-// - with at least one class test: a shown class-test text empty or not a grade, the typed weight
-//   not accepted by its reader, or a weight below 0 % or of 100 % and more;
-// - any other-grade text that is not empty and not a grade;
-// - no other grade at all.
-// On error no result field is written and the reasons are given. Otherwise every result
-// text is the one made from the averages and the weighted grade formed as the page's rules say
-// (products and sum with a 64-bit significand, rounded once to a double).
+// Fuzz target for the weighted grade calculation, against a reference that forms everything a
+// second time: the tokens from lists, the typed weight by its rule and all arithmetic with MPFR
+// (mpfr_reference.h), the texts by hand (reference.h). What must hold:
+// - the refused fields are exactly those the rules refuse, in the order the page reads them, each
+//   with its rule: the count or weight radio value outside its choices; with at least one class
+//   test, a typed weight that is no number, below 0 % or of 100 % and more, and each shown
+//   class-test text that is empty or not a grade; each other-grade text that is not empty and not
+//   a grade; no other grade at all;
+// - on error no result field is written; otherwise every result text is the one made from the
+//   averages and the weighted grade (products and sum with a 64-bit significand, rounded once to
+//   a double), over the whole range of accepted weights.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/calculations.h"
-#include "core/result_texts.h"
-#include "core/tokens.h"
-#include "core/weighting.h"
+#include "mpfr_reference.h"
 #include "reference.h"
 #include "text_source.h"
-
-// The reference forms the weighted value in long double, which has the 64-bit significand the
-// rules ask for on x86-64, the machines the fuzz targets run on.
-static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 long double");
 
 namespace {
 
@@ -69,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view separator = ferolim::fuzz::kSeparators[input.ConsumeIntegralInRange(0, 2)];
   const bool noisy = input.ConsumeBool();
   ferolim::NotenWEingabe in;
-  in.anzahlKlassenarbeiten = input.ConsumeIntegralInRange(0, 4);
-  in.wichtung = static_cast<KlassenarbeitWichtung>(input.ConsumeIntegralInRange(0, 5));
+  in.anzahlKlassenarbeiten = input.ConsumeIntegralInRange(0, 5);  // 5: no radio button
+  in.wichtung = static_cast<KlassenarbeitWichtung>(input.ConsumeIntegralInRange(0, 6));
   in.wichtungText = ferolim::fuzz::consumeWeightText(input);
   for (auto& text : in.klassenarbeiten)
     text = ferolim::fuzz::consumeFieldText(input, MarkKind::Grade, noisy);
@@ -80,63 +76,83 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ferolim::NotenWErgebnis out = ferolim::Rechne_Noten_W(in, separator);
   const std::string detail = describe(in, separator);
 
-  // The expected outcome, condition by condition.
+  // The expected reasons, in the page's order.
+  using ferolim::FehlerRegel;
+  std::vector<ferolim::Fehlerstelle> expected;
+  const auto refuse = [&](std::string feld, const std::string& text, FehlerRegel regel) {
+    expected.push_back({std::move(feld), text, regel, ferolim::Seite::Noten_W});
+  };
   const int n = in.anzahlKlassenarbeiten;
-  bool error = false;
   double weight = 0.0;
-  double rest = 1.0;
-  unsigned classTestTotal = 0;
-  if (n >= 1) {
+  int classTestTotal = 0;
+  if (n > 4) {
+    refuse("", "", FehlerRegel::KeineAuswahl);
+  } else if (n >= 1) {
     if (in.wichtung == KlassenarbeitWichtung::Andere) {
-      bool readerFailed = false;
-      ferolim::WichtungAusText(in.wichtungText, weight, readerFailed, separator);
-      error |= readerFailed;
+      const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
+      weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
+      if (std::isinf(weight))
+        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungKeineZahl);
+      else if (weight < 0.0)
+        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungNegativ);
+      else if (weight >= 1.0)
+        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungZuGross);
+    } else if (static_cast<int>(in.wichtung) > 5) {
+      refuse("", "", FehlerRegel::KeineAuswahl);
     } else {
       weight = fixedWeight(in.wichtung);
     }
-    error |= weight < 0.0 || weight >= 1.0;
-    rest = ferolim::RestWichtung(weight);
     for (int i = 0; i < n; ++i) {
-      const auto grade = ferolim::fuzz::referenceGrade(in.klassenarbeiten[i]);
-      if (grade)
-        classTestTotal += *grade;
+      const std::string& text = in.klassenarbeiten[i];
+      const auto grade = ferolim::fuzz::referenceGrade(text);
+      if (text.empty())
+        refuse("KA" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::LeereKlassenarbeit);
+      else if (!grade)
+        refuse("KA" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::KeineNote);
       else
-        error = true;  // empty or not a grade
+        classTestTotal += *grade;
     }
+  }
+  for (std::size_t i = 0; i < in.sonstigeNoten.size(); ++i) {
+    const std::string& text = in.sonstigeNoten[i];
+    if (!text.empty() && !ferolim::fuzz::referenceGrade(text))
+      refuse("L" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::KeineNote);
   }
   const ferolim::fuzz::MarkSum grades =
       ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
-  error |= grades.invalid || grades.count == 0;
+  if (grades.count == 0)
+    refuse("", "", FehlerRegel::KeineEingabe);
 
-  FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
-  if (error) {
+  FEROLIM_CHECK(out.fehler == expected,
+                detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +
+                    " instead of " + ferolim::fuzz::describeReasons(expected));
+  if (!expected.empty()) {
     FEROLIM_CHECK(!out.kDurchschnitt && !out.lDurchschnitt && !out.notenDurchschnitt && !out.note,
                   detail + ": a result field written on error");
     return 0;
   }
 
-  const double gradeAverage = static_cast<double>(grades.total) / grades.count;
-  const std::string gradeText = " " + ferolim::DurchschnittText(gradeAverage, 4, separator);
+  const double gradeAverage = ferolim::fuzz::mpfrAverage(grades.total, grades.count);
+  const std::string gradeText =
+      " " + ferolim::fuzz::referenceAverageText(gradeAverage, 4, separator);
   FEROLIM_CHECK(out.lDurchschnitt == gradeText, detail + ": other grades' average");
   if (n == 0) {
     FEROLIM_CHECK(!out.kDurchschnitt, detail + ": class-test average written with none");
     FEROLIM_CHECK(out.notenDurchschnitt == gradeText, detail + ": weighted grade with none");
-    FEROLIM_CHECK(out.note == ferolim::GanzeNoteText(gradeAverage), detail + ": whole grade");
+    FEROLIM_CHECK(out.note == ferolim::fuzz::referenceWholeGradeText(gradeAverage),
+                  detail + ": whole grade");
     return 0;
   }
-  const double classTestAverage = static_cast<double>(classTestTotal) / n;
+  const double classTestAverage = ferolim::fuzz::mpfrAverage(classTestTotal, n);
+  FEROLIM_CHECK(out.kDurchschnitt ==
+                    " " + ferolim::fuzz::referenceAverageText(classTestAverage, 4, separator),
+                detail + ": class-test average");
+  const double weighted = ferolim::fuzz::mpfrWeighted(classTestAverage, weight, gradeAverage,
+                                                      ferolim::fuzz::mpfrRest(weight));
   FEROLIM_CHECK(
-      out.kDurchschnitt == " " + ferolim::DurchschnittText(classTestAverage, 4, separator),
-      detail + ": class-test average");
-  const double weighted = static_cast<double>(static_cast<long double>(classTestAverage) * weight +
-                                              static_cast<long double>(gradeAverage) * rest);
-  // Typed weights far outside 0 to 99 % give values no result text is made for; only the error
-  // flag and the absence of a crash count there.
-  if (!std::isfinite(weighted) || std::fabs(weighted) >= 99.0)
-    return 0;
-  FEROLIM_CHECK(out.notenDurchschnitt == "  " + ferolim::DurchschnittText(weighted, 4, separator),
-                detail + ": weighted grade");
-  if (weighted > -1.5 && weighted < 9.5)
-    FEROLIM_CHECK(out.note == ferolim::GanzeNoteText(weighted), detail + ": whole grade");
+      out.notenDurchschnitt == "  " + ferolim::fuzz::referenceAverageText(weighted, 4, separator),
+      detail + ": weighted grade");
+  FEROLIM_CHECK(out.note == ferolim::fuzz::referenceWholeGradeText(weighted),
+                detail + ": whole grade");
   return 0;
 }

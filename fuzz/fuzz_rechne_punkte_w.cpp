@@ -1,28 +1,26 @@
-// Fuzz target for the weighted points calculation. The error flag must be set exactly when one of
-// the error conditions holds: the exam text empty or not a points token, the typed weight not
-// accepted by its reader, a weight below 0 % or above 100 %, any other mark text that is not empty
-// and not a points token, or no other mark at all. On error no result field is written and the
-// reasons are given; otherwise the three texts are those made from the
-// average and the weighted value formed as the page's rules say.
+// Fuzz target for the weighted points calculation, against a reference that forms everything a
+// second time: the tokens from lists, the typed weight by its rule and all arithmetic with MPFR
+// (mpfr_reference.h), the texts by hand (reference.h). What must hold:
+// - the refused fields are exactly those the rules refuse, in the order the page reads them, each
+//   with its rule: the weight radio value outside its choices, a typed weight that is no number,
+//   below 0 % or above 100 %; the exam text empty or not a points token; each other mark text
+//   that is not empty and not a points token; no other mark at all;
+// - on error no result field is written; otherwise the three texts are those made from the
+//   average and the weighted value (products and sum with a 64-bit significand, rounded once to
+//   a double), over the whole range of accepted weights.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/calculations.h"
-#include "core/result_texts.h"
-#include "core/tokens.h"
-#include "core/weighting.h"
+#include "mpfr_reference.h"
 #include "reference.h"
 #include "text_source.h"
-
-// The reference forms the weighted value in long double, which has the 64-bit significand the
-// rules ask for on x86-64, the machines the fuzz targets run on.
-static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 long double");
 
 namespace {
 
@@ -46,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool noisy = input.ConsumeBool();
   ferolim::PunkteWEingabe in;
   in.klausur = ferolim::fuzz::consumeFieldText(input, MarkKind::Points, noisy);
-  in.wichtung = static_cast<KlausurWichtung>(input.ConsumeIntegralInRange(0, 2));
+  in.wichtung = static_cast<KlausurWichtung>(input.ConsumeIntegralInRange(0, 3));  // 3: none
   in.wichtungText = ferolim::fuzz::consumeWeightText(input);
   for (auto& text : in.sonstigePunkte)
     text = ferolim::fuzz::consumeFieldText(input, MarkKind::Points, noisy);
@@ -54,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ferolim::PunkteWErgebnis out = ferolim::Rechne_Punkte_W(in, separator);
   const std::string detail = describe(in, separator);
 
-  bool error = false;
-  const auto exam = ferolim::fuzz::referencePoints(in.klausur);
-  error |= !exam;
+  // The expected reasons, in the page's order.
+  using ferolim::FehlerRegel;
+  std::vector<ferolim::Fehlerstelle> expected;
+  const auto refuse = [&](std::string feld, const std::string& text, FehlerRegel regel) {
+    expected.push_back({std::move(feld), text, regel, ferolim::Seite::Punkte_W});
+  };
   double weight = 0.0;
   switch (in.wichtung) {
     case KlausurWichtung::W40:
@@ -66,37 +67,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       weight = 0.5;
       break;
     case KlausurWichtung::Andere: {
-      bool readerFailed = false;
-      ferolim::WichtungAusText(in.wichtungText, weight, readerFailed, separator);
-      error |= readerFailed;
+      const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
+      weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
+      if (std::isinf(weight))
+        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungKeineZahl);
+      else if (weight < 0.0)
+        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungNegativ);
+      else if (weight > 1.0)
+        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungZuGross);
       break;
     }
+    default:
+      refuse("", "", FehlerRegel::KeineAuswahl);
   }
-  error |= weight < 0.0 || weight > 1.0;
-  const double rest = ferolim::RestWichtung(weight);
+  const auto exam = ferolim::fuzz::referencePoints(in.klausur);
+  if (in.klausur.empty())
+    refuse("KL1_Edit2", in.klausur, FehlerRegel::LeereKlausur);
+  else if (!exam)
+    refuse("KL1_Edit2", in.klausur, FehlerRegel::KeinePunkte);
+  for (std::size_t i = 0; i < in.sonstigePunkte.size(); ++i) {
+    const std::string& text = in.sonstigePunkte[i];
+    if (!text.empty() && !ferolim::fuzz::referencePoints(text))
+      refuse("P" + std::to_string(i + 1) + "_Edit2", text, FehlerRegel::KeinePunkte);
+  }
   const ferolim::fuzz::MarkSum marks =
       ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
-  error |= marks.invalid || marks.count == 0;
+  if (marks.count == 0)
+    refuse("", "", FehlerRegel::KeineEingabe);
 
-  FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
-  if (error) {
+  FEROLIM_CHECK(out.fehler == expected,
+                detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +
+                    " instead of " + ferolim::fuzz::describeReasons(expected));
+  if (!expected.empty()) {
     FEROLIM_CHECK(!out.pDurchschnitt && !out.punkteDurchschnitt && !out.punkte,
                   detail + ": a result field written on error");
     return 0;
   }
 
-  const double average = static_cast<double>(marks.total) / marks.count;
-  FEROLIM_CHECK(out.pDurchschnitt == " " + ferolim::DurchschnittText(average, 5, separator),
-                detail + ": average of the other marks");
-  const double weighted = static_cast<double>(static_cast<long double>(*exam) * weight +
-                                              static_cast<long double>(average) * rest);
-  // Typed weights far outside 0 to 99 % give values no result text is made for; only the error
-  // flag and the absence of a crash count there.
-  if (!std::isfinite(weighted) || std::fabs(weighted) >= 99.0)
-    return 0;
-  FEROLIM_CHECK(out.punkteDurchschnitt == "  " + ferolim::DurchschnittText(weighted, 4, separator),
-                detail + ": weighted points value");
-  if (weighted > -1.5 && weighted < 99.5)
-    FEROLIM_CHECK(out.punkte == ferolim::GanzePunkteText(weighted), detail + ": whole points");
+  const double average = ferolim::fuzz::mpfrAverage(marks.total, marks.count);
+  FEROLIM_CHECK(
+      out.pDurchschnitt == " " + ferolim::fuzz::referenceAverageText(average, 5, separator),
+      detail + ": average of the other marks");
+  const double weighted =
+      ferolim::fuzz::mpfrWeighted(*exam, weight, average, ferolim::fuzz::mpfrRest(weight));
+  FEROLIM_CHECK(
+      out.punkteDurchschnitt == "  " + ferolim::fuzz::referenceAverageText(weighted, 4, separator),
+      detail + ": weighted points value");
+  FEROLIM_CHECK(out.punkte == ferolim::fuzz::referenceWholePointsText(weighted),
+                detail + ": whole points");
   return 0;
 }

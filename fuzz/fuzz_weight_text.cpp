@@ -8,10 +8,9 @@
 // - a set flag always comes with +0.0, and a flag that was set stays set;
 // - a text of at most two characters (all a weight field can hold) gives exactly the double
 //   nearest to its number divided by 100;
-// - a text of moderate size (up to 40 significant digits, powers of ten within +-290, a value
-//   well inside the double range) is accepted and lands within one unit in the last place of that
-//   nearest double;
-// - an accepted text gives a finite weight; a quotient beyond the double range sets the flag.
+// - every text of the accepted form gives exactly the double of the reader's rule, formed a second
+//   time with MPFR (mpfr_reference.h), or sets the flag when that quotient is beyond the double
+//   range; so an accepted text gives a finite weight.
 
 #include <cmath>
 #include <cstddef>
@@ -22,6 +21,7 @@
 #include <string_view>
 
 #include "core/tokens.h"
+#include "mpfr_reference.h"
 #include "reference.h"
 
 namespace {
@@ -30,12 +30,6 @@ bool isPositiveZero(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   return bits == 0;
-}
-
-bool withinOneUlp(double actual, double expected) {
-  if (actual == expected)
-    return true;
-  return std::nextafter(expected, actual) == actual;
 }
 
 }  // namespace
@@ -66,21 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FEROLIM_CHECK(std::isfinite(weight), detail + ": accepted but not finite");
   }
 
-  const double nearest = ferolim::fuzz::nearestWeight(*scanned);
-  const bool moderate =
-      scanned->significantDigits <= 40 && std::llabs(scanned->scale) <= 290 &&
-      (nearest == 0.0 || (std::fabs(nearest) >= 1e-280 && std::fabs(nearest) <= 1e280));
   if (ferolim::fuzz::characterCount(text) <= 2) {
+    const double nearest = ferolim::fuzz::nearestWeight(*scanned);
     FEROLIM_CHECK(!failed && weight == nearest, detail + ": not the nearest double");
-  } else if (moderate) {
-    FEROLIM_CHECK(!failed && withinOneUlp(weight, nearest), detail + ": too far from the number");
-  } else if (std::isinf(nearest)) {
-    FEROLIM_CHECK(fehler, detail + ": the quotient does not fit a double");
-  } else if (!failed && std::fabs(nearest) >= std::numeric_limits<double>::min() &&
-             std::fabs(nearest) < 1e300) {
-    // Huge digit runs or far powers of ten: the reader may give up, but what it gives is near.
-    FEROLIM_CHECK(std::fabs(weight - nearest) <= std::fabs(nearest) * 1e-12,
-                  detail + ": accepted with a wrong value");
+  }
+  const double expected = ferolim::fuzz::mpfrWeight(*scanned);
+  if (std::isinf(expected)) {
+    FEROLIM_CHECK(fehler && isPositiveZero(weight),
+                  detail + ": the quotient does not fit a double");
+  } else {
+    FEROLIM_CHECK(!failed && std::signbit(weight) == std::signbit(expected) && weight == expected,
+                  detail + ": not the double of the rule");
   }
   return 0;
 }

@@ -91,6 +91,16 @@ std::string describeFilled(const Texts& texts, std::string_view prefix) {
   return text;
 }
 
+// The reasons of an error display for a failure report: "[L3_Edit1 "7" rule 0]".
+template <typename Reasons>
+std::string describeReasons(const Reasons& reasons) {
+  std::string text;
+  for (const auto& reason : reasons)
+    text += "[" + reason.feld + " \"" + reason.text + "\" rule " +
+            std::to_string(static_cast<int>(reason.regel)) + "]";
+  return text.empty() ? "none" : text;
+}
+
 // Decimal separators the fuzz targets try: the German comma, the full stop, and a separator of
 // more than one UTF-8 byte (ARABIC DECIMAL SEPARATOR) to catch byte/character mix-ups.
 inline constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};

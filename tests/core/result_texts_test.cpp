@@ -140,12 +140,25 @@ TEST(GanzePunkteText, NegativeWholePointsKeepTheWidth) {
   EXPECT_EQ(GanzePunkteText(-8.5), "        -08");  // trunc(-8.0)
 }
 
-TEST(WholeMarkTexts, NeverFailOnStrangeValues) {
-  for (const double value :
-       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
-    EXPECT_FALSE(GanzeNoteText(value).empty());
-    EXPECT_FALSE(GanzePunkteText(value).empty());
+TEST(WholeMarkTexts, StrangeValuesGiveDefinedTexts) {
+  // No calculation produces these (it refuses weights outside 0 to 100 %); the texts are still
+  // defined: NaN counts as 0, and magnitudes from 4e18 on are cut to 4e18.
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    const char* grade;
+    const char* points;
+  } cases[] = {
+      {kNan, "        0", "         00"},
+      {kInf, "        4000000000000000000", "         4000000000000000000"},
+      {1e300, "        4000000000000000000", "         4000000000000000000"},
+      {-kInf, "        -4000000000000000000", "        -4000000000000000000"},
+      {-1e300, "        -4000000000000000000", "        -4000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GanzeNoteText(c.value), c.grade) << c.value;
+    EXPECT_EQ(GanzePunkteText(c.value), c.points) << c.value;
   }
 }
 
