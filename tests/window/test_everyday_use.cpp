@@ -138,6 +138,7 @@ class EverydayUse : public QObject {
   void buttonsSayWhatTheyShow();
   void displayFieldsRefuseWritesFromAssistiveTechnology();
   void displayFieldMenuCopies();
+  void entryFieldMenuEditsAreTheUsers();
   void ctrlCOnTheButtonCopiesTheResults();
   void labelsAreNeverCut();
 };
@@ -395,6 +396,36 @@ void EverydayUse::displayFieldMenuCopies() {
   QCOMPARE(entries, QString("Kopieren;"));
   QCOMPARE(QApplication::clipboard()->text(), local("3,500"));
   QVERIFY(w.focus() != "NotenDurchschnitt_Edit3");  // the field still takes no focus
+}
+
+// A paste from an entry field's own menu is bound by the field's length limit and makes a page
+// that shows results ready again, as a paste by Ctrl+V does.
+void EverydayUse::entryFieldMenuEditsAreTheUsers() {
+  Window w;
+  runSteps(w, {click("Noten_D"), clickInto("N1_Edit3", "2"), click("Rechne_Button3"),
+               expectText("NotenDurchschnitt_Edit3", local("  2,000"))});
+  QApplication::clipboard()->setText("345");
+  QString paste;
+  QTimer::singleShot(0, [&paste] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu != nullptr, "no menu opened");
+    for (QAction* action : menu->actions()) {
+      const QString text = QString(action->text()).remove('&');
+      if (paste.isEmpty() && (text.startsWith("Paste") || text.startsWith("Einfügen"))) {
+        paste = text;
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QWidget* field = w.widget("N2_Edit3");
+  QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                          field->mapToGlobal(field->rect().center()));
+  QApplication::sendEvent(field, &event);
+  QVERIFY2(!paste.isEmpty(), "the menu has no paste action");
+  runSteps(w, {expectText("N2_Edit3", "3"), expectText("N1_Edit3", "2"),
+               expectText("NotenDurchschnitt_Edit3", ""),
+               expectText("Rechne_Button3", "Berechne Notendurchschnitt")});
 }
 
 void EverydayUse::ctrlCOnTheButtonCopiesTheResults() {

@@ -1,6 +1,10 @@
 #include "window/toolkit/EntryField.h"
 
+#include <memory>
+
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include "window/toolkit/Focus.h"
@@ -54,6 +58,14 @@ bool EntryField::event(QEvent* event) {
   }
   handlingUserInput_ = wasHandling;
   return handled;
+}
+
+// Qt opens an edit field's menu and returns at once; its actions (paste, delete, undo) would
+// then change the text outside the user's input. Kept open here, they run within it: the length
+// limit binds them and they count as the user's changes.
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->exec(event->globalPos());
 }
 
 // A character typed over a selection of the same text is still a keystroke that moves on (a
