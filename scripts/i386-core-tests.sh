@@ -28,7 +28,8 @@ step "Configuring $build" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=ON -DFEROLIM_WINDOW=OFF -DFEROLIM_BENCH=OFF -DFEROLIM_FUZZ=OFF \
   -DFEROLIM_SANITIZE=OFF -DFEROLIM_WERROR="${FEROLIM_WERROR:-OFF}" --log-level=WARNING
 step "Building the core tests for i386" cmake --build "$build" -j"$jobs" --target ferolim_core_tests
-file "$build/tests/core/ferolim_core_tests" | grep -q "32-bit" || {
+# Byte 4 of an ELF file is its class: 1 for a 32-bit program.
+[ "$(od -An -tx1 -j4 -N1 "$build/tests/core/ferolim_core_tests" | tr -d ' ')" = 01 ] || {
   echo "$build/tests/core/ferolim_core_tests is not a 32-bit program" >&2
   exit 1
 }
