@@ -16,12 +16,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/result_texts.h"
+#include "mpfr_reference.h"
 #include "reference.h"
 #include "value_source.h"
 
 namespace {
-
-using ferolim::fuzz::wholeNumber;
 
 std::string describe(const char* maker, double value, const std::string& text) {
   char buffer[64];
@@ -56,15 +55,23 @@ bool readBackIsClose(const std::string& text, double value, int precision,
   const std::size_t point = text.find(separator);
   const std::string integerPart = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
   const std::string decimals = text.substr(point + separator.size());
-  long double readBack = std::stold(integerPart) + std::stold(decimals) / 1000.0L;
+  // Read back and compared with 200 bits: exact for these short decimals up to a hair.
+  ferolim::fuzz::widenMpfrExponents();
+  ferolim::fuzz::Mpfr readBack(200), distance(200), halfUnit(200);
+  mpfr_set_str(readBack.get(), (integerPart + "." + decimals).c_str(), 10, MPFR_RNDN);
   if (negative)
-    readBack = -readBack;
-  if (negative && (readBack == 0 || value >= 0))
+    mpfr_neg(readBack.get(), readBack.get(), MPFR_RNDN);
+  if (negative && (mpfr_zero_p(readBack.get()) || value >= 0))
     return false;
   const int integerDigits = integerPart == "0" ? 0 : static_cast<int>(integerPart.size());
   const int kept = std::min(precision - integerDigits, 3);
-  const long double halfUnit = 0.5L * std::pow(10.0L, -kept);
-  return std::fabs(readBack - value) <= halfUnit + 1e-12L;
+  mpfr_ui_pow_ui(halfUnit.get(), 10, static_cast<unsigned long>(kept), MPFR_RNDN);
+  mpfr_ui_div(halfUnit.get(), 1, halfUnit.get(), MPFR_RNDN);
+  mpfr_div_ui(halfUnit.get(), halfUnit.get(), 2, MPFR_RNDN);
+  mpfr_add_d(halfUnit.get(), halfUnit.get(), 1e-12, MPFR_RNDN);
+  mpfr_sub_d(distance.get(), readBack.get(), value, MPFR_RNDN);
+  mpfr_abs(distance.get(), distance.get(), MPFR_RNDN);
+  return mpfr_lessequal_p(distance.get(), halfUnit.get()) != 0;
 }
 
 void checkAverageText(double value, int precision, std::string_view separator) {
@@ -87,16 +94,8 @@ void checkWholeGradeText(double value) {
   const std::string text = ferolim::GanzeNoteText(value);
   const std::string detail = describe("GanzeNoteText", value, text);
   FEROLIM_CHECK(text.size() == 9, detail);
-  const long long n = wholeNumber(value);
-  std::string expected = "        " + std::to_string(n);
-  for (int lower = 1; lower <= 5; ++lower)
-    if (value == lower + 0.5)
-      expected = " " + std::to_string(lower) + " oder " + std::to_string(lower + 1);
+  const std::string expected = ferolim::fuzz::referenceWholeGradeText(value);
   FEROLIM_CHECK(text == expected, detail + "; expected \"" + expected + "\"");
-}
-
-std::string twoDigits(long long n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 void checkWholePointsText(double value) {
@@ -105,10 +104,7 @@ void checkWholePointsText(double value) {
   const std::string text = ferolim::GanzePunkteText(value);
   const std::string detail = describe("GanzePunkteText", value, text);
   FEROLIM_CHECK(text.size() == 11, detail);
-  std::string expected = "         " + twoDigits(wholeNumber(value));
-  for (int lower = 1; lower <= 14; ++lower)
-    if (value == lower + 0.5)
-      expected = " " + twoDigits(lower) + " oder " + twoDigits(lower + 1);
+  const std::string expected = ferolim::fuzz::referenceWholePointsText(value);
   FEROLIM_CHECK(text == expected, detail + "; expected \"" + expected + "\"");
 }
 

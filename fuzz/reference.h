@@ -232,10 +232,4 @@ inline std::string referenceAverageText(double value, int precision, std::string
   return (value < 0 && !isZero ? "-" : "") + integerText + std::string(separator) + decimals;
 }
 
-// The whole number of a whole-mark text: the stored double plus 0,5 (exact in long double for
-// these magnitudes), cut toward zero.
-inline long long wholeNumber(double value) {
-  return static_cast<long long>(std::trunc(static_cast<long double>(value) + 0.5L));
-}
-
 }  // namespace ferolim::fuzz
