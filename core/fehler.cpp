@@ -59,11 +59,24 @@ std::string zitiert(std::string_view text) {
   return "„" + std::string(text) + "“";
 }
 
+// A pasted text can be long: a sentence for a tooltip shows its first characters only.
+std::string gekuerzt(std::string_view text) {
+  constexpr std::size_t kZeichen = 12;
+  std::size_t zeichen = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool beginntZeichen = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (beginntZeichen && ++zeichen > kZeichen) {
+      return std::string(text.substr(0, at)) + "…";
+    }
+  }
+  return std::string(text);
+}
+
 }  // namespace
 
 std::string FehlerBeschreibung(const Fehlerstelle& stelle) {
   const std::string feld = zitiert(bezeichnung(stelle.feld)) + ": ";
-  const std::string text = zitiert(stelle.text);
+  const std::string text = zitiert(gekuerzt(stelle.text));
   const bool notenSeite = stelle.seite == Seite::Noten_W;
   switch (stelle.regel) {
     case FehlerRegel::KeineNote:

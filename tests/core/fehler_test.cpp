@@ -59,6 +59,16 @@ TEST(FehlerBeschreibung, NamesTheFieldAsItsPageLabelsIt) {
   }
 }
 
+TEST(FehlerBeschreibung, ShortensLongTextsByCharacters) {
+  EXPECT_EQ(FehlerBeschreibung({"L16_Edit1", "123456789012", R::KeineNote, Seite::Noten_W}),
+            "„sonstige Leistung 16“: „123456789012“ ist keine Note (1 bis 6)");
+  EXPECT_EQ(FehlerBeschreibung({"L16_Edit1", std::string(400, '3'), R::KeineNote, Seite::Noten_W}),
+            "„sonstige Leistung 16“: „333333333333…“ ist keine Note (1 bis 6)");
+  // Cut between characters, never inside the two bytes of an "ä".
+  EXPECT_EQ(FehlerBeschreibung({"N1_Edit3", "äääääääääääää", R::KeineNote, Seite::Noten_D}),
+            "„Note 1“: „ääääääääääää…“ ist keine Note (1 bis 6)");
+}
+
 TEST(FehlerBeschreibung, NamesNoFieldItDoesNotKnow) {
   // Not a layout name: it stands as it is rather than as a wrong label.
   EXPECT_EQ(FehlerBeschreibung({"L_Edit1", "7", R::KeineNote, Seite::Noten_W}),
