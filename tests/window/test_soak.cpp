@@ -74,6 +74,23 @@ class Soak {
       QVERIFY(button != nullptr);
       QObject::connect(button, &QAbstractButton::clicked,
                        [this, index = states_.size()] { ++states_[index].clicksSeen; });
+      QStringList watched = page.entries;
+      if (!page.typedWeight.isEmpty())
+        watched << page.typedWeight;
+      for (const QString& name : watched) {
+        auto* field = qobject_cast<QLineEdit*>(window.widget(name));
+        if (field == nullptr)
+          continue;
+        // A text that differs from the one before, even if a later key of the same action puts
+        // the old one back, is a change the page reacts to.
+        QObject::connect(
+            field, &QLineEdit::textChanged,
+            [this, index = states_.size(), last = field->text()](const QString& text) mutable {
+              if (text != last)
+                states_[index].textChanged = true;
+              last = text;
+            });
+      }
       states_.push_back(state);
       for (const QString& name : page.setUpRadios)
         radios_ << name;
@@ -153,6 +170,7 @@ class Soak {
     bool ready = true;
     int clicksSeen = 0;
     int clicksModelled = 0;
+    bool textChanged = false;  // by the action that runs now
   };
   struct Before {
     QWidget* focus;
@@ -160,7 +178,6 @@ class Soak {
     QList<bool> radiosChecked;
     QList<bool> ready;
     QString page;
-    QList<QStringList> entryTexts;  // per page, its entry fields and typed weight
   };
 
   void count(const Before& before) {
@@ -191,26 +208,19 @@ class Soak {
   QColor base(const QString& name) const {
     return widgets_.value(name)->palette().color(QPalette::Base);
   }
-  QStringList entryTexts(const Page& page) const {
-    QStringList texts;
-    for (const QString& name : page.entries + QStringList{page.typedWeight})
-      texts << text(name);
-    return texts;
-  }
   bool isChecked(const QString& name) const {
     auto* radio = qobject_cast<QAbstractButton*>(widgets_.value(name));
     return radio != nullptr && radio->isChecked();
   }
 
   Before snapshot() const {
-    Before before{QApplication::focusWidget(), {}, {}, {}, window_.currentPage(), {}};
+    Before before{QApplication::focusWidget(), {}, {}, {}, window_.currentPage()};
     for (const QString& name : kWeightFields)
       before.weightTexts << text(name);
     for (const QString& name : radios_)
       before.radiosChecked << isChecked(name);
     for (const PageState& state : states_) {
       before.ready << state.ready;
-      before.entryTexts << entryTexts(*state.page);
     }
     return before;
   }
@@ -391,9 +401,9 @@ class Soak {
     justCleared_.assign(states_.size(), false);
     for (std::size_t p = 0; p < states_.size(); ++p) {
       PageState& state = states_[p];
-      if (state.clicksModelled == state.clicksSeen &&
-          entryTexts(*state.page) != before.entryTexts.at(int(p)))
+      if (state.clicksModelled == state.clicksSeen && state.textChanged)
         state.ready = true;  // typed, pasted or deleted by the user
+      state.textChanged = false;
       while (state.clicksModelled < state.clicksSeen) {
         ++state.clicksModelled;
         state.ready = !state.ready;
