@@ -6,7 +6,6 @@
 #include "window/Layout.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
-#include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/Focus.h"
@@ -88,12 +87,7 @@ void TForm1::NeueEingabe_Noten_W() {
 
 // A set-up radio button returns a page that shows results to ready.
 void TForm1::BereitNoten_W() {
-  clearErrorMarks(seiteNoten_W_);
-  if (!seiteNoten_W_.Rechenbereit) {
-    seiteNoten_W_.Rechenbereit = true;
-    Rechne_Button1->setCaption(seiteNoten_W_.readyCaption);
-    Rechne_Button1->setAccessibleDescription(QString());
-  }
+  offerCalculation(seiteNoten_W_);
 }
 
 void TForm1::setzeKlassenarbeiten(int anzahl) {

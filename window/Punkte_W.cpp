@@ -5,7 +5,6 @@
 #include "core/calculations.h"
 #include "window/PageText.h"
 #include "window/TForm1.h"
-#include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/Focus.h"
@@ -63,12 +62,7 @@ void TForm1::NeueEingabe_Punkte_W() {
 }
 
 void TForm1::BereitPunkte_W() {
-  clearErrorMarks(seitePunkte_W_);
-  if (!seitePunkte_W_.Rechenbereit) {
-    seitePunkte_W_.Rechenbereit = true;
-    Rechne_Button2->setCaption(seitePunkte_W_.readyCaption);
-    Rechne_Button2->setAccessibleDescription(QString());
-  }
+  offerCalculation(seitePunkte_W_);
 }
 
 void TForm1::waehleWichtung_Punkte_W(bool andereWichtung) {

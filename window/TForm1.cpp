@@ -231,8 +231,7 @@ void TForm1::calculateButtonCycle(CalculatorPage& page) {
   if (page.Rechenbereit) {
     clearErrorMarks(page);
     (this->*page.neueEingabe)();
-    page.button->setCaption(page.readyCaption);
-    page.button->setAccessibleDescription(QString());
+    offerCalculation(page);
   } else {
     (this->*page.calculate)();
     page.button->setCaption(QStringLiteral("Neue Eingabe"));
@@ -244,11 +243,15 @@ void TForm1::makeReady(CalculatorPage& page) {
   if (page.Rechenbereit) {
     return;
   }
-  clearErrorMarks(page);
   for (DisplayField* field : page.results) {
     field->setText(QString());
   }
   page.mainResult->setBackground(Qt::white);
+  offerCalculation(page);
+}
+
+void TForm1::offerCalculation(CalculatorPage& page) {
+  clearErrorMarks(page);
   page.Rechenbereit = true;
   page.button->setCaption(page.readyCaption);
   page.button->setAccessibleDescription(QString());

@@ -73,6 +73,8 @@ class TForm1 : public QWidget {
   // A page that shows results becomes ready again: result fields empty and white, the
   // button's caption back, the entries as they are.
   void makeReady(CalculatorPage& page);
+  // Flag true, the button's caption back, no error marks: the page offers a calculation.
+  void offerCalculation(CalculatorPage& page);
   void showErrors(CalculatorPage& page, const std::vector<ferolim::Fehlerstelle>& fehler);
   void clearErrorMarks(CalculatorPage& page);
   // The results of a page as one line for the clipboard ("Durchschnitt 3,375; Note 3").
