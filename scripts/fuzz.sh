@@ -19,6 +19,7 @@ build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFEROLIM_FUZZ=ON -DFEROLIM_WINDOW=OFF -DFEROLIM_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 mkdir -p out/fuzz
+echo "== building the fuzz targets with clang in $build (about a minute; log: out/fuzz/build.log)"
 if ! cmake --build "$build" -j2 --target "${targets[@]}" >out/fuzz/build.log 2>&1; then
   cat out/fuzz/build.log >&2
   exit 1
