@@ -48,6 +48,7 @@ StartRequest refuse(std::string reason) {
 }  // namespace
 
 StartRequest readCommandLine(int argc, const char* const* argv) {
+  bool stylePicked = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -77,8 +78,9 @@ StartRequest readCommandLine(int argc, const char* const* argv) {
       }
       ++i;  // the value, whatever it looks like
     }
+    stylePicked = stylePicked || name == "style";
   }
-  return {};
+  return {StartRequest::Action::run, {}, stylePicked};
 }
 
 std::string helpText() {

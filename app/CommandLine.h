@@ -12,6 +12,8 @@ struct StartRequest {
   Action action = Action::run;
   // For refuse: the one line for stderr that names the argument.
   std::string refusal;
+  // For run: whether -style named a widget style, which then replaces the window's own.
+  bool stylePicked = false;
 };
 
 StartRequest readCommandLine(int argc, const char* const* argv);

@@ -103,8 +103,11 @@ int main(int argc, char** argv) {
     qWarning("ferolim: Qts deutsche Texte (qtbase_de.qm) fehlen, Kontextmenüs bleiben englisch");
   }
   application.setWindowIcon(QIcon(QPixmap(icon::ferolim)));
-  // Group box captions sit on the frame line, as the layout was designed for.
-  QApplication::setStyle(QStringLiteral("Windows"));
+  // Group box captions sit on the frame line, as the layout was designed for. A style the user
+  // names (-style, QT_STYLE_OVERRIDE) is Qt's to apply and wins.
+  if (!request.stylePicked && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+    QApplication::setStyle(QStringLiteral("Windows"));
+  }
   if (signalsCaught) {
     QuitOnCaughtSignals(application);
   }

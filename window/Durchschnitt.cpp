@@ -34,7 +34,7 @@ void leere(const std::array<EntryField*, 40>& fields, DisplayField* result) {
 void TForm1::calculateNoten_D() {
   const DurchschnittErgebnis ergebnis = Rechne_Noten_D(textsOf(N_Edit3), decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(seiteNoten_D_, ergebnis.fehler);
+    showErrors(pageNoten_D_, ergebnis.fehler);
   } else {
     NotenDurchschnitt_Edit3->setText(QString::fromStdString(ergebnis.text));
   }
@@ -43,7 +43,7 @@ void TForm1::calculateNoten_D() {
 void TForm1::calculatePunkte_D() {
   const DurchschnittErgebnis ergebnis = Rechne_Punkte_D(textsOf(P_Edit4), decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(seitePunkte_D_, ergebnis.fehler);
+    showErrors(pagePunkte_D_, ergebnis.fehler);
   } else {
     PunkteDurchschnitt_Edit4->setText(QString::fromStdString(ergebnis.text));
   }

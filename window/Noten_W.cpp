@@ -42,7 +42,7 @@ void TForm1::calculateNoten_W() {
 
   const NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(seiteNoten_W_, ergebnis.fehler);
+    showErrors(pageNoten_W_, ergebnis.fehler);
     return;
   }
   writeIfGiven(KDurchschnitt_Edit1, ergebnis.kDurchschnitt);
@@ -66,7 +66,7 @@ void TForm1::TabStopsAus_Noten_W() {
 }
 
 // The 47 fields of the page in their order; the typed weight is not among them.
-void TForm1::LeereNoten_W() {
+void TForm1::clearFieldsNoten_W() {
   for (EntryField* field : KA_Edit1) {
     field->setText(QString());
   }
@@ -80,83 +80,78 @@ void TForm1::LeereNoten_W() {
 }
 
 void TForm1::NeueEingabe_Noten_W() {
-  LeereNoten_W();
+  clearFieldsNoten_W();
   focusAndSelectIfShown(KA_GroupBox1->isHidden() ? static_cast<QWidget*>(L_Edit1[0]) : KA_Edit1[0]);
   NotenDurchschnitt_Edit1->setBackground(Qt::white);
 }
 
-// A set-up radio button returns a page that shows results to ready.
-void TForm1::BereitNoten_W() {
-  offerCalculation(seiteNoten_W_);
-}
-
-void TForm1::setzeKlassenarbeiten(int anzahl) {
-  LeereNoten_W();
+void TForm1::showClassTests(int count) {
+  clearFieldsNoten_W();
   NotenDurchschnitt_Edit1->setBackground(Qt::white);
-  BereitNoten_W();
-  if (anzahl == 0) {
+  offerCalculation(pageNoten_W_);  // a page that shows results is ready again
+  if (count == 0) {
     KA_GroupBox1->setVisible(false);
     focusAndSelectIfShown(L_Edit1[0]);
     return;
   }
   KA_GroupBox1->setVisible(true);
   KA1_GroupBox1->setVisible(true);
-  KA1_Label1->setText(anzahl == 1 ? QStringLiteral("Klassenarbeit")
-                                  : QStringLiteral("Klassenarbeiten"));
+  KA1_Label1->setText(count == 1 ? QStringLiteral("Klassenarbeit")
+                                 : QStringLiteral("Klassenarbeiten"));
   growToCaption(KA1_Label1);
   // With one class test the focus moves before the other fields are hidden, with more after
   // they are shown; either way it lands in KA1_Edit1.
-  if (anzahl == 1) {
+  if (count == 1) {
     focusAndSelectIfShown(KA_Edit1[0]);
   }
   for (int n = 2; n <= 4; ++n) {
-    KA_Edit1[n - 1]->setVisible(n <= anzahl);
+    KA_Edit1[n - 1]->setVisible(n <= count);
   }
-  if (anzahl > 1) {
+  if (count > 1) {
     focusAndSelectIfShown(KA_Edit1[0]);
   }
 }
 
 void TForm1::KA0_Radio1Click() {
-  setzeKlassenarbeiten(0);
+  showClassTests(0);
 }
 void TForm1::KA1_Radio1Click() {
-  setzeKlassenarbeiten(1);
+  showClassTests(1);
 }
 void TForm1::KA2_Radio1Click() {
-  setzeKlassenarbeiten(2);
+  showClassTests(2);
 }
 void TForm1::KA3_Radio1Click() {
-  setzeKlassenarbeiten(3);
+  showClassTests(3);
 }
 void TForm1::KA4_Radio1Click() {
-  setzeKlassenarbeiten(4);
+  showClassTests(4);
 }
 
-void TForm1::waehleWichtung_Noten_W(bool andereWichtung) {
-  KA_andereW_Edit1->setVisible(andereWichtung);
-  Proz1_Label1->setVisible(andereWichtung);
-  LeereNoten_W();
+void TForm1::chooseWeightNoten_W(bool typedWeight) {
+  KA_andereW_Edit1->setVisible(typedWeight);
+  Proz1_Label1->setVisible(typedWeight);
+  clearFieldsNoten_W();
   NotenDurchschnitt_Edit1->setBackground(Qt::white);
-  BereitNoten_W();
-  focusAndSelectIfShown(andereWichtung ? static_cast<QWidget*>(KA_andereW_Edit1) : KA_Edit1[0]);
+  offerCalculation(pageNoten_W_);  // a page that shows results is ready again
+  focusAndSelectIfShown(typedWeight ? static_cast<QWidget*>(KA_andereW_Edit1) : KA_Edit1[0]);
 }
 
 void TForm1::KA_W20_Radio1Click() {
-  waehleWichtung_Noten_W(false);
+  chooseWeightNoten_W(false);
 }
 void TForm1::KA_W25_Radio1Click() {
-  waehleWichtung_Noten_W(false);
+  chooseWeightNoten_W(false);
 }
 void TForm1::KA_W30_Radio1Click() {
-  waehleWichtung_Noten_W(false);
+  chooseWeightNoten_W(false);
 }
 void TForm1::KA_W35_Radio1Click() {
-  waehleWichtung_Noten_W(false);
+  chooseWeightNoten_W(false);
 }
 void TForm1::KA_W40_Radio1Click() {
-  waehleWichtung_Noten_W(false);
+  chooseWeightNoten_W(false);
 }
 void TForm1::KA_andereW_Radio1Click() {
-  waehleWichtung_Noten_W(true);
+  chooseWeightNoten_W(true);
 }

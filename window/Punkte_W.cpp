@@ -29,7 +29,7 @@ void TForm1::calculatePunkte_W() {
 
   const PunkteWErgebnis ergebnis = Rechne_Punkte_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(seitePunkte_W_, ergebnis.fehler);
+    showErrors(pagePunkte_W_, ergebnis.fehler);
     return;
   }
   writeIfGiven(PDurchschnitt_Edit2, ergebnis.pDurchschnitt);
@@ -45,7 +45,7 @@ void TForm1::TabStopsAus_Punkte_W() {
 }
 
 // The 20 fields of the page in their order; the typed weight is not among them.
-void TForm1::LeerePunkte_W() {
+void TForm1::clearFieldsPunkte_W() {
   KL1_Edit2->setText(QString());
   for (EntryField* field : P_Edit2) {
     field->setText(QString());
@@ -56,30 +56,26 @@ void TForm1::LeerePunkte_W() {
 }
 
 void TForm1::NeueEingabe_Punkte_W() {
-  LeerePunkte_W();
+  clearFieldsPunkte_W();
   focusAndSelectIfShown(KL1_Edit2);
   PunkteDurchschnitt_Edit2->setBackground(Qt::white);
 }
 
-void TForm1::BereitPunkte_W() {
-  offerCalculation(seitePunkte_W_);
-}
-
-void TForm1::waehleWichtung_Punkte_W(bool andereWichtung) {
-  KL1_andereW_Edit2->setVisible(andereWichtung);
-  Proz1_Label2->setVisible(andereWichtung);
-  LeerePunkte_W();
+void TForm1::chooseWeightPunkte_W(bool typedWeight) {
+  KL1_andereW_Edit2->setVisible(typedWeight);
+  Proz1_Label2->setVisible(typedWeight);
+  clearFieldsPunkte_W();
   PunkteDurchschnitt_Edit2->setBackground(Qt::white);
-  BereitPunkte_W();
-  focusAndSelectIfShown(andereWichtung ? static_cast<QWidget*>(KL1_andereW_Edit2) : KL1_Edit2);
+  offerCalculation(pagePunkte_W_);  // a page that shows results is ready again
+  focusAndSelectIfShown(typedWeight ? static_cast<QWidget*>(KL1_andereW_Edit2) : KL1_Edit2);
 }
 
 void TForm1::KL1_W40_Radio2Click() {
-  waehleWichtung_Punkte_W(false);
+  chooseWeightPunkte_W(false);
 }
 void TForm1::KL1_W50_Radio2Click() {
-  waehleWichtung_Punkte_W(false);
+  chooseWeightPunkte_W(false);
 }
 void TForm1::KL1_andereW_Radio2Click() {
-  waehleWichtung_Punkte_W(true);
+  chooseWeightPunkte_W(true);
 }

@@ -63,10 +63,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  seiteNoten_W_.Rechenbereit = true;
-  seitePunkte_W_.Rechenbereit = true;
-  seiteNoten_D_.Rechenbereit = true;
-  seitePunkte_D_.Rechenbereit = true;
+  pageNoten_W_.Rechenbereit = true;
+  pagePunkte_W_.Rechenbereit = true;
+  pageNoten_D_.Rechenbereit = true;
+  pagePunkte_D_.Rechenbereit = true;
   setTabStop(KA_Radio1[1], false);
   setTabStop(KA_W30_Radio1, false);
   KA_Edit1[1]->setVisible(false);
@@ -124,44 +124,44 @@ void TForm1::findControls() {
 }
 
 void TForm1::describePages() {
-  seiteNoten_W_.button = Rechne_Button1;
-  seiteNoten_W_.readyCaption = QStringLiteral("Berechne Note");
-  seiteNoten_W_.tabStopsAus = &TForm1::TabStopsAus_Noten_W;
-  seiteNoten_W_.calculate = &TForm1::calculateNoten_W;
-  seiteNoten_W_.neueEingabe = &TForm1::NeueEingabe_Noten_W;
-  seiteNoten_W_.mainResult = NotenDurchschnitt_Edit1;
-  seiteNoten_W_.results = {KDurchschnitt_Edit1, LDurchschnitt_Edit1, NotenDurchschnitt_Edit1,
-                           Note_Edit1};
-  seiteNoten_W_.summary = {NotenDurchschnitt_Edit1, Note_Edit1};
-  seiteNoten_W_.entries = QList<EntryField*>{KA_andereW_Edit1} + listOf(KA_Edit1) + listOf(L_Edit1);
+  pageNoten_W_.button = Rechne_Button1;
+  pageNoten_W_.readyCaption = QStringLiteral("Berechne Note");
+  pageNoten_W_.tabStopsAus = &TForm1::TabStopsAus_Noten_W;
+  pageNoten_W_.calculate = &TForm1::calculateNoten_W;
+  pageNoten_W_.neueEingabe = &TForm1::NeueEingabe_Noten_W;
+  pageNoten_W_.mainResult = NotenDurchschnitt_Edit1;
+  pageNoten_W_.results = {KDurchschnitt_Edit1, LDurchschnitt_Edit1, NotenDurchschnitt_Edit1,
+                          Note_Edit1};
+  pageNoten_W_.summary = {NotenDurchschnitt_Edit1, Note_Edit1};
+  pageNoten_W_.entries = QList<EntryField*>{KA_andereW_Edit1} + listOf(KA_Edit1) + listOf(L_Edit1);
 
-  seitePunkte_W_.button = Rechne_Button2;
-  seitePunkte_W_.readyCaption = QStringLiteral("Berechne Punkte");
-  seitePunkte_W_.tabStopsAus = &TForm1::TabStopsAus_Punkte_W;
-  seitePunkte_W_.calculate = &TForm1::calculatePunkte_W;
-  seitePunkte_W_.neueEingabe = &TForm1::NeueEingabe_Punkte_W;
-  seitePunkte_W_.mainResult = PunkteDurchschnitt_Edit2;
-  seitePunkte_W_.results = {PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2};
-  seitePunkte_W_.summary = {PunkteDurchschnitt_Edit2, Punkte_Edit2};
-  seitePunkte_W_.entries = QList<EntryField*>{KL1_andereW_Edit2, KL1_Edit2} + listOf(P_Edit2);
+  pagePunkte_W_.button = Rechne_Button2;
+  pagePunkte_W_.readyCaption = QStringLiteral("Berechne Punkte");
+  pagePunkte_W_.tabStopsAus = &TForm1::TabStopsAus_Punkte_W;
+  pagePunkte_W_.calculate = &TForm1::calculatePunkte_W;
+  pagePunkte_W_.neueEingabe = &TForm1::NeueEingabe_Punkte_W;
+  pagePunkte_W_.mainResult = PunkteDurchschnitt_Edit2;
+  pagePunkte_W_.results = {PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2};
+  pagePunkte_W_.summary = {PunkteDurchschnitt_Edit2, Punkte_Edit2};
+  pagePunkte_W_.entries = QList<EntryField*>{KL1_andereW_Edit2, KL1_Edit2} + listOf(P_Edit2);
 
-  seiteNoten_D_.button = Rechne_Button3;
-  seiteNoten_D_.readyCaption = QStringLiteral("Berechne Notendurchschnitt");
-  seiteNoten_D_.calculate = &TForm1::calculateNoten_D;
-  seiteNoten_D_.neueEingabe = &TForm1::NeueEingabe_Noten_D;
-  seiteNoten_D_.mainResult = NotenDurchschnitt_Edit3;
-  seiteNoten_D_.results = {NotenDurchschnitt_Edit3};
-  seiteNoten_D_.summary = seiteNoten_D_.results;
-  seiteNoten_D_.entries = listOf(N_Edit3);
+  pageNoten_D_.button = Rechne_Button3;
+  pageNoten_D_.readyCaption = QStringLiteral("Berechne Notendurchschnitt");
+  pageNoten_D_.calculate = &TForm1::calculateNoten_D;
+  pageNoten_D_.neueEingabe = &TForm1::NeueEingabe_Noten_D;
+  pageNoten_D_.mainResult = NotenDurchschnitt_Edit3;
+  pageNoten_D_.results = {NotenDurchschnitt_Edit3};
+  pageNoten_D_.summary = pageNoten_D_.results;
+  pageNoten_D_.entries = listOf(N_Edit3);
 
-  seitePunkte_D_.button = Rechne_Button4;
-  seitePunkte_D_.readyCaption = QStringLiteral("Berechne Punktedurchschnitt");
-  seitePunkte_D_.calculate = &TForm1::calculatePunkte_D;
-  seitePunkte_D_.neueEingabe = &TForm1::NeueEingabe_Punkte_D;
-  seitePunkte_D_.mainResult = PunkteDurchschnitt_Edit4;
-  seitePunkte_D_.results = {PunkteDurchschnitt_Edit4};
-  seitePunkte_D_.summary = seitePunkte_D_.results;
-  seitePunkte_D_.entries = listOf(P_Edit4);
+  pagePunkte_D_.button = Rechne_Button4;
+  pagePunkte_D_.readyCaption = QStringLiteral("Berechne Punktedurchschnitt");
+  pagePunkte_D_.calculate = &TForm1::calculatePunkte_D;
+  pagePunkte_D_.neueEingabe = &TForm1::NeueEingabe_Punkte_D;
+  pagePunkte_D_.mainResult = PunkteDurchschnitt_Edit4;
+  pagePunkte_D_.results = {PunkteDurchschnitt_Edit4};
+  pagePunkte_D_.summary = pagePunkte_D_.results;
+  pagePunkte_D_.entries = listOf(P_Edit4);
 }
 
 // Every event reaches its handler through a Qt signal connected to a member function.
@@ -192,7 +192,7 @@ void TForm1::connectHandlers() {
   connect(Rechne_Button2, &QPushButton::clicked, this, &TForm1::Rechne_Button2Click);
   connect(Rechne_Button3, &QPushButton::clicked, this, &TForm1::Rechne_Button3Click);
   connect(Rechne_Button4, &QPushButton::clicked, this, &TForm1::Rechne_Button4Click);
-  for (CalculatorPage* page : {&seiteNoten_W_, &seitePunkte_W_, &seiteNoten_D_, &seitePunkte_D_}) {
+  for (CalculatorPage* page : {&pageNoten_W_, &pagePunkte_W_, &pageNoten_D_, &pagePunkte_D_}) {
     connect(page->button, &CalcButton::copyPressed, this, [this, page] {
       if (!page->Rechenbereit) {
         QGuiApplication::clipboard()->setText(resultLine(*page));
@@ -209,16 +209,16 @@ void TForm1::connectHandlers() {
 // --- the calculate-button cycle
 
 void TForm1::Rechne_Button1Click() {
-  calculateButtonCycle(seiteNoten_W_);
+  calculateButtonCycle(pageNoten_W_);
 }
 void TForm1::Rechne_Button2Click() {
-  calculateButtonCycle(seitePunkte_W_);
+  calculateButtonCycle(pagePunkte_W_);
 }
 void TForm1::Rechne_Button3Click() {
-  calculateButtonCycle(seiteNoten_D_);
+  calculateButtonCycle(pageNoten_D_);
 }
 void TForm1::Rechne_Button4Click() {
-  calculateButtonCycle(seitePunkte_D_);
+  calculateButtonCycle(pagePunkte_D_);
 }
 
 // Whatever the calculation's outcome, the next click clears: after an error display the button
@@ -306,7 +306,7 @@ void TForm1::describeResultsToAssistiveTechnology(CalculatorPage& page) {
 }
 
 TForm1::CalculatorPage* TForm1::pageOf(const QWidget* control) {
-  for (CalculatorPage* page : {&seiteNoten_W_, &seitePunkte_W_, &seiteNoten_D_, &seitePunkte_D_}) {
+  for (CalculatorPage* page : {&pageNoten_W_, &pagePunkte_W_, &pageNoten_D_, &pagePunkte_D_}) {
     if (page->entries.contains(control)) {
       return page;
     }

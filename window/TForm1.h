@@ -86,10 +86,9 @@ class TForm1 : public QWidget {
   void calculateNoten_W();
   void NeueEingabe_Noten_W();
   void TabStopsAus_Noten_W();
-  void LeereNoten_W();
-  void BereitNoten_W();
-  void setzeKlassenarbeiten(int anzahl);
-  void waehleWichtung_Noten_W(bool andereWichtung);
+  void clearFieldsNoten_W();
+  void showClassTests(int count);
+  void chooseWeightNoten_W(bool typedWeight);
   void KA0_Radio1Click();
   void KA1_Radio1Click();
   void KA2_Radio1Click();
@@ -106,9 +105,8 @@ class TForm1 : public QWidget {
   void calculatePunkte_W();
   void NeueEingabe_Punkte_W();
   void TabStopsAus_Punkte_W();
-  void LeerePunkte_W();
-  void BereitPunkte_W();
-  void waehleWichtung_Punkte_W(bool andereWichtung);
+  void clearFieldsPunkte_W();
+  void chooseWeightPunkte_W(bool typedWeight);
   void KL1_W40_Radio2Click();
   void KL1_W50_Radio2Click();
   void KL1_andereW_Radio2Click();
@@ -134,10 +132,10 @@ class TForm1 : public QWidget {
   void pageChanged();
 
   // The four calculator pages; their Rechenbereit flags are the window's state.
-  CalculatorPage seiteNoten_W_;
-  CalculatorPage seitePunkte_W_;
-  CalculatorPage seiteNoten_D_;
-  CalculatorPage seitePunkte_D_;
+  CalculatorPage pageNoten_W_;
+  CalculatorPage pagePunkte_W_;
+  CalculatorPage pageNoten_D_;
+  CalculatorPage pagePunkte_D_;
   bool activatedOnce_ = false;
 
   // --- the controls the page code works with, found by their layout names. Numbered families

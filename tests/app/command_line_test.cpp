@@ -70,6 +70,14 @@ TEST(CommandLine, OwnOptionsQtOptionsAndRefusals) {
   }
 }
 
+// A style named on the command line replaces the window's own; nothing else does.
+TEST(CommandLine, StylePicked) {
+  EXPECT_TRUE(read({"-style", "Fusion"}).stylePicked);
+  EXPECT_TRUE(read({"--style=Fusion", "-reverse"}).stylePicked);
+  EXPECT_FALSE(read({}).stylePicked);
+  EXPECT_FALSE(read({"-stylesheet", "a.qss", "-platform", "style"}).stylePicked);
+}
+
 TEST(CommandLine, VersionAndHelpTexts) {
   EXPECT_EQ(versionText(), "Ferolim " FEROLIM_VERSION "\n");
   const std::string help = helpText();
