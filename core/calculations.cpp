@@ -1,5 +1,7 @@
 #include "core/calculations.h"
 
+#include <algorithm>
+
 #include "core/result_texts.h"
 #include "core/tokens.h"
 #include "core/weighting.h"
@@ -34,6 +36,8 @@ class Fehler {
   void melde(std::string feld, std::string_view text, FehlerRegel regel) {
     liste_.push_back({std::move(feld), std::string(text), regel, seite_});
   }
+  // A reason that sums up the others, such as an empty page, comes before them.
+  void meldeZuerst(FehlerRegel regel) { liste_.insert(liste_.begin(), {{}, {}, regel, seite_}); }
   bool gesetzt() const { return !liste_.empty(); }
   std::vector<Fehlerstelle> liste() && { return std::move(liste_); }
 
@@ -199,6 +203,14 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
   if (alleLeer) {
     fehler.melde({}, {}, FehlerRegel::KeineEingabe);
   }
+  // A page on which nothing was typed says so first, before the fields that need a mark.
+  bool klassenarbeitenLeer = true;
+  for (int i = 0; i < std::clamp(n, 0, 4); ++i) {
+    klassenarbeitenLeer = klassenarbeitenLeer && eingabe.klassenarbeiten[std::size_t(i)].empty();
+  }
+  if (alleLeer && klassenarbeitenLeer) {
+    fehler.meldeZuerst(FehlerRegel::LeereSeite);
+  }
 
   if (fehler.gesetzt()) {
     ergebnis.fehler = std::move(fehler).liste();
@@ -259,6 +271,10 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
   }
   if (alleLeer) {
     fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+  }
+  // A page on which nothing was typed says so first, before the fields that need a mark.
+  if (alleLeer && eingabe.klausur.empty()) {
+    fehler.meldeZuerst(FehlerRegel::LeereSeite);
   }
 
   if (fehler.gesetzt()) {

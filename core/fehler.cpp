@@ -112,6 +112,8 @@ std::string FehlerBeschreibung(const Fehlerstelle& stelle) {
           break;
       }
       return "Keine sonstige Leistung eingetragen";
+    case FehlerRegel::LeereSeite:
+      return notenSeite ? "Keine Note eingetragen" : "Keine Punkte eingetragen";
     case FehlerRegel::KeineAuswahl:
       switch (stelle.seite) {
         case Seite::Noten_W:

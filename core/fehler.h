@@ -16,6 +16,7 @@ enum class FehlerRegel {
   WichtungZuGross,     // grade page: 100 % or more; points page: more than 100 %
   WichtungNegativ,     // below 0 % ("-0" is 0 and accepted)
   KeineEingabe,        // the page holds no mark at all where one is needed
+  LeereSeite,          // a weighted page whose mark fields are all empty: said first
   KeineAuswahl,        // a radio value outside its enumeration (no radio button checked)
 };
 

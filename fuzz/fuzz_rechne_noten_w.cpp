@@ -10,6 +10,7 @@
 //   averages and the weighted grade (products and sum with a 64-bit significand, rounded once to
 //   a double), over the whole range of accepted weights.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -122,6 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
   if (grades.count == 0)
     refuse("", "", FehlerRegel::KeineEingabe);
+  bool pageEmpty = true;
+  for (int i = 0; i < std::clamp(n, 0, 4); ++i)
+    pageEmpty = pageEmpty && in.klassenarbeiten[std::size_t(i)].empty();
+  for (const std::string& text : in.sonstigeNoten)
+    pageEmpty = pageEmpty && text.empty();
+  if (pageEmpty)
+    expected.insert(expected.begin(), {"", "", FehlerRegel::LeereSeite, ferolim::Seite::Noten_W});
 
   FEROLIM_CHECK(out.fehler == expected,
                 detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +

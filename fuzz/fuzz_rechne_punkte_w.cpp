@@ -94,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
   if (marks.count == 0)
     refuse("", "", FehlerRegel::KeineEingabe);
+  bool pageEmpty = in.klausur.empty();
+  for (const std::string& text : in.sonstigePunkte)
+    pageEmpty = pageEmpty && text.empty();
+  if (pageEmpty)
+    expected.insert(expected.begin(), {"", "", FehlerRegel::LeereSeite, ferolim::Seite::Punkte_W});
 
   FEROLIM_CHECK(out.fehler == expected,
                 detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +

@@ -176,7 +176,9 @@ TEST_P(Separator, NotenWErrors) {
     {{1, KW::Andere, "1e5", {"3"},      info}, {{KA, "1e5", R::WichtungZuGross}}},
     // Class tests but no other grade; nothing at all.
     {{2, KW::W30,    "",    {"3", "2"}, {}},   {{"", "", R::KeineEingabe}}},
-    {{0, KW::W30,    "",    {},         {}},   {{"", "", R::KeineEingabe}}},
+    {{0, KW::W30,    "",    {},         {}},   {{"", "", R::LeereSeite}, {"", "", R::KeineEingabe}}},
+    {{1, KW::W30,    "",    {""},       {}},
+     {{"", "", R::LeereSeite}, {"KA1_Edit1", "", R::LeereKlassenarbeit}, {"", "", R::KeineEingabe}}},
     // A bad grade anywhere.
     {{0, KW::W30,    "",    {},         {"2", "7"}},         {{"L2_Edit1", "7", R::KeineNote}}},
     {{0, KW::W30,    "",    {},         inField(39, "3 ")},  {{"L39_Edit1", "3 ", R::KeineNote}}},
@@ -190,9 +192,10 @@ TEST_P(Separator, NotenWErrors) {
      {{KA, "-9", R::WichtungNegativ}, {"KA1_Edit1", "7", R::KeineNote},
       {"KA2_Edit1", "", R::LeereKlassenarbeit}, {"L3_Edit1", "0", R::KeineNote},
       {"L6_Edit1", "x", R::KeineNote}}},
+    // Nothing typed at all is said first.
     {{1, KW::Andere, "a",   {""},       {}},
-     {{KA, "a", R::WichtungKeineZahl}, {"KA1_Edit1", "", R::LeereKlassenarbeit},
-      {"", "", R::KeineEingabe}}},
+     {{"", "", R::LeereSeite}, {KA, "a", R::WichtungKeineZahl},
+      {"KA1_Edit1", "", R::LeereKlassenarbeit}, {"", "", R::KeineEingabe}}},
   };
   // clang-format on
   for (auto [c, gruende] : cases) {
@@ -285,6 +288,8 @@ TEST_P(Separator, PunkteWErrors) {
     {{" 7", PW::W40,    "",    marks},             {{"KL1_Edit2", " 7", R::KeinePunkte}}},
     // No other mark.
     {{"12", PW::W40,    "",    {}},                {{"", "", R::KeineEingabe}}},
+    {{"",   PW::W40,    "",    {}},
+     {{"", "", R::LeereSeite}, {"KL1_Edit2", "", R::LeereKlausur}, {"", "", R::KeineEingabe}}},
     // The typed weight: no number, below 0 % or above 100 %.
     {{"12", PW::Andere, "",    marks},             {{KL, "", R::WichtungKeineZahl}}},
     {{"12", PW::Andere, "4 0", marks},             {{KL, "4 0", R::WichtungKeineZahl}}},
@@ -305,9 +310,10 @@ TEST_P(Separator, PunkteWErrors) {
     {{"5",  PW::Andere, "-1",  {"9", "", "10", "1a"}},
      {{KL, "-1", R::WichtungNegativ}, {"KL1_Edit2", "5", R::KeinePunkte},
       {"P1_Edit2", "9", R::KeinePunkte}, {"P4_Edit2", "1a", R::KeinePunkte}}},
+    // Nothing typed at all is said first.
     {{"",   PW::Andere, "x",   {}},
-     {{KL, "x", R::WichtungKeineZahl}, {"KL1_Edit2", "", R::LeereKlausur},
-      {"", "", R::KeineEingabe}}},
+     {{"", "", R::LeereSeite}, {KL, "x", R::WichtungKeineZahl},
+      {"KL1_Edit2", "", R::LeereKlausur}, {"", "", R::KeineEingabe}}},
   };
   // clang-format on
   for (auto [c, gruende] : cases) {

@@ -50,6 +50,8 @@ TEST(FehlerBeschreibung, NamesTheFieldAsItsPageLabelsIt) {
       {{"", "", R::KeineEingabe, Seite::Punkte_W}, "Keine sonstige Leistung eingetragen"},
       {{"", "", R::KeineEingabe, Seite::Noten_D}, "Keine Note eingetragen"},
       {{"", "", R::KeineEingabe, Seite::Punkte_D}, "Keine Punkte eingetragen"},
+      {{"", "", R::LeereSeite, Seite::Noten_W}, "Keine Note eingetragen"},
+      {{"", "", R::LeereSeite, Seite::Punkte_W}, "Keine Punkte eingetragen"},
       {{"", "", R::KeineAuswahl, Seite::Noten_W},
        "Keine Anzahl der Klassenarbeiten oder keine Wichtung gewählt"},
       {{"", "", R::KeineAuswahl, Seite::Punkte_W}, "Keine Wichtung der Klausur gewählt"},
