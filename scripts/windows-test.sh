@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# Tests Ferolim for Windows under Wine, in a Wine prefix of its own inside the build folder:
+# - Ferolim.exe is one file: it imports Windows system DLLs only, carries its icon (the 32 x 32
+#   16-colour picture first) and version information; the portable zip holds it alone;
+# - the core's GoogleTest suite and the window's Qt Test suites (offscreen platform), built for
+#   Windows, pass under Wine;
+# - Ferolim.exe on a virtual X server: the Info page's two worked examples typed in give
+#   3,375 and 3, and 10,650 and 11, read back from screenshots;
+# - the installer, run silently for all users and for the current user, puts the program where
+#   it starts, and the uninstaller leaves nothing behind.
+# Wine lacks Arial, Times New Roman and Courier New; the prefix replaces them with the Liberation
+# fonts of the same metrics.
+# Usage: scripts/windows-test.sh <build folder>   (scripts/windows.sh --test builds first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+build=$(realpath "${1:-build-windows}")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+exe=$build/app/Ferolim.exe
+setup=$build/Ferolim-$version-Setup.exe
+zip=$build/Ferolim-$version-portable.zip
+work=$build/wine-test
+rm -rf "$work"
+mkdir -p "$work"
+
+export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+# No prompts for Wine's Mono and Gecko (nothing here needs them), and no menu entries or
+# desktop files of the installed program on this Linux desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# A German desktop: Wine takes its locale from here, and the results show a decimal comma.
+export LC_ALL=de_DE.UTF-8 LANGUAGE=de
+
+failures=0
+pass() { echo "  ok    $*"; }
+fail() {
+  echo "  FAIL  $*" >&2
+  failures=$((failures + 1))
+}
+section() { printf '\n[%s] %s\n' "$(date +%H:%M:%S)" "$*"; }
+
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# --- the files ------------------------------------------------------------------------------
+section "Ferolim.exe, the installer and the zip"
+for file in "$exe" "$setup" "$zip"; do
+  [ -f "$file" ] || { echo "windows-test: $file is missing; run scripts/windows.sh" >&2; exit 1; }
+done
+stripped=$build/packaging/windows/stage/Ferolim.exe
+echo "  Ferolim.exe: $(du -k "$stripped" | cut -f1) KB stripped, $(du -k "$setup" | cut -f1) KB installer"
+
+# Windows ships these; anything else (Qt, libstdc++, libgcc, winpthread) would have to lie
+# beside the program.
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -uf)
+foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|userenv|netapi32|comdlg32|wtsapi32|setupapi|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|crypt32|bcrypt|authz|mpr|msvcrt|ucrtbase|ntdll|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$imports" || true)
+if [ -z "$foreign" ]; then
+  pass "imports only Windows DLLs: $(tr '\n' ' ' <<<"$imports")"
+else
+  fail "imports DLLs that Windows does not have: $(tr '\n' ' ' <<<"$foreign")"
+fi
+
+resources=$(wrestool -l "$exe")
+grep -q 'type=14' <<<"$resources" && grep -q 'type=16' <<<"$resources" &&
+  pass "has an icon and version information" || fail "icon or version resource missing"
+wrestool -x -t 14 "$exe" -o "$work/ferolim.ico"
+first_icon=$(icotool -l "$work/ferolim.ico" | head -n 1)
+if grep -q -- '--width=32 --height=32 --bit-depth=4' <<<"$first_icon"; then
+  pass "the icon starts with the 32 x 32 16-colour picture ($(icotool -l "$work/ferolim.ico" | wc -l) sizes)"
+else
+  fail "the icon's first picture is $first_icon"
+fi
+# Version information is UTF-16; the product name and version read as plain text without NULs.
+version_text=$(wrestool -x -t 16 "$exe" | tr -d '\0')
+for text in "ProductName" "Ferolim" "ProductVersion$version" "GPL-3.0-or-later"; do
+  grep -qF "$text" <<<"$version_text" || fail "version information lacks $text"
+done
+
+if [ "$(unzip -Z1 "$zip")" = "Ferolim.exe" ] &&
+  unzip -p "$zip" Ferolim.exe | cmp -s - "$stripped"; then
+  pass "the portable zip holds Ferolim.exe alone"
+else
+  fail "the portable zip holds: $(unzip -Z1 "$zip" | tr '\n' ' ')"
+fi
+
+# --- the Wine prefix ------------------------------------------------------------------------
+section "Wine prefix $WINEPREFIX"
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+# Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "windows-test: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+wineboot -i >"$work/wineboot.log" 2>&1
+for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
+  "Times New Roman=Liberation Serif" "Courier New=Liberation Mono" "Courier=Liberation Mono"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
+    /d "${font#*=}" /f >/dev/null 2>&1
+done
+# One Wine server for all that follows, instead of one per program.
+wineserver -p
+wineserver -w
+pass "prefix made, fonts replaced"
+
+# Every DLL the program imports exists in this Windows.
+missing=
+while read -r dll; do
+  [ -n "$(find "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
+    missing+=" $dll"
+done <<<"$imports"
+[ -z "$missing" ] && pass "Wine's system32 has every imported DLL" ||
+  fail "not in Wine's system32:$missing"
+
+# --- the test suites ------------------------------------------------------------------------
+section "Core (GoogleTest) and window (Qt Test) suites under Wine"
+if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure -j2 \
+  >"$work/ctest.log" 2>&1; then
+  pass "$(grep -E 'tests passed' "$work/ctest.log")"
+else
+  grep -E '\*\*\*|Failed|tests passed' "$work/ctest.log" >&2 || true
+  fail "ctest (whole log: $work/ctest.log)"
+fi
+
+# --- the program on the screen --------------------------------------------------------------
+# Under Wine, Qt's default font engine (GDI/DirectWrite) draws no text in edit fields; the
+# FreeType engine draws everything. On Windows itself no option is needed.
+qt_args=(-platform windows:fontengine=freetype)
+
+window=
+start_program() {
+  wine "$1" "${qt_args[@]}" >"$work/ferolim.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Ferolim$') ||
+    { cat "$work/ferolim.log" >&2; return 1; }
+  # There is no window manager to hand over the focus, so give it to the window directly.
+  xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
+  sleep 2
+}
+
+stop_program() {
+  # taskkill without /F asks the window to close, as its close box would.
+  wine taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    fail "Ferolim did not close when asked to"
+    kill "$program_pid" 2>/dev/null || true
+  fi
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+
+# Window-relative positions of the controls: the window's client area starts at x, y of the
+# first Ferolim page (found from the tab bar below), each control at its layout position.
+page_x=0
+page_y=0
+click() {
+  xdotool mousemove --window "$window" $((page_x + $1)) $((page_y + $2)) click 1
+  sleep 0.7
+}
+keys() {
+  xdotool key --clearmodifiers --delay 60 "$@"
+  sleep 0.7
+}
+
+# Reads the text of a display field from a screenshot: the field, cut out, made four times as
+# large and read by Tesseract as one line of digits and commas.
+read_field() {
+  local shot=$1 x=$2 y=$3 width=$4 height=$5 name=$6
+  convert "$shot" -crop "${width}x${height}+$((page_x + x))+$((page_y + y))" +repage \
+    -colorspace Gray -resize 400% -bordercolor white -border 20 "$work/$name.png"
+  tesseract "$work/$name.png" - --psm 7 -c tessedit_char_whitelist=0123456789, 2>/dev/null |
+    tr -d ' \n\f'
+}
+
+expect_field() {
+  local got
+  got=$(read_field "$@")
+  if [ "$got" = "$7" ]; then
+    pass "$6 shows $7"
+  else
+    fail "$6 shows '$got', expected $7 (picture: $work/$6.png)"
+  fi
+}
+
+section "Ferolim.exe under Wine on Xvfb ($DISPLAY)"
+if start_program "$exe"; then
+  import -window root "$work/start.png"
+  pass "the window appeared"
+  # The page's top-left corner: the client area's left edge plus the tab widget's frame, and
+  # below the tab bar. Both come from the layout: the tab widget sits at 5, 5 and the page
+  # group box at 5, 0 inside the page.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  page_x=${FEROLIM_PAGE_X:-12}
+  page_y=${FEROLIM_PAGE_Y:-40}
+
+  # Noten mit Wichtung: two class tests (3 and 2) at 30 %, other grades 4, 3, 5 and 3.
+  click 330 80     # "zwei"
+  click 256 133    # the first class test's field
+  keys 3 2 4 3 5 3
+  click 476 522    # "Berechne Note"
+  import -window root "$work/noten.png"
+  expect_field "$work/noten.png" 230 507 77 30 noten-durchschnitt "3,375"
+  expect_field "$work/noten.png" 707 507 104 30 noten-note "3"
+
+  # Punkte mit Wichtung: exam 12 at 40 %, other points 09, 12, 10 and 08.
+  keys ctrl+Tab
+  click 230 95     # the exam's field
+  keys 1 2 0 9 1 2 1 0 0 8
+  click 470 522    # "Berechne Punkte"
+  import -window root "$work/punkte.png"
+  expect_field "$work/punkte.png" 230 507 93 30 punkte-durchschnitt "10,650"
+  expect_field "$work/punkte.png" 687 507 124 30 punkte-punkte "11"
+  stop_program
+else
+  fail "no Ferolim window appeared"
+fi
+
+# --- the installer --------------------------------------------------------------------------
+# Wine's user counts as an administrator: a plain silent install is for all users;
+# /CURRENTUSER installs for this user alone.
+c_drive=$WINEPREFIX/drive_c
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Ferolim'
+check_install() {
+  local scope=$1 folder=$2 hive=$3 menu=$4 desktop=$5 options=$6
+  section "Installer, $scope"
+  wine "$setup" /S $options >"$work/setup.log" 2>&1 || fail "the installer failed"
+  wineserver -w
+  local installed=$c_drive/$folder
+  [ -f "$installed/Ferolim.exe" ] && [ -f "$installed/Deinstallieren.exe" ] &&
+    pass "installed into C:/$folder" || fail "nothing in C:/$folder"
+  [ -f "$c_drive/$menu/Ferolim.lnk" ] && pass "Start-menu entry" || fail "no Start-menu entry"
+  if [ -n "$desktop" ]; then
+    [ -f "$c_drive/$desktop/Ferolim.lnk" ] && pass "desktop shortcut" || fail "no desktop shortcut"
+  fi
+  wine reg query "$hive\\$uninstall_key" /v UninstallString >"$work/reg.log" 2>&1 &&
+    pass "listed under Apps & Features ($hive)" || fail "no uninstall entry in $hive"
+
+  if start_program "$installed/Ferolim.exe"; then
+    pass "the installed program starts"
+    import -window root "$work/installed-$hive.png"
+    stop_program
+  else
+    fail "the installed program shows no window"
+  fi
+
+  wine "$installed/Deinstallieren.exe" /S >"$work/uninstall.log" 2>&1 ||
+    fail "the uninstaller failed"
+  # The uninstaller copies itself away and runs from there; wait for it to finish.
+  wineserver -w
+  local left=
+  [ ! -e "$installed" ] || left+=" C:/$folder"
+  [ ! -e "$c_drive/$menu/Ferolim.lnk" ] || left+=" Start-menu entry"
+  [ -z "$desktop" ] || [ ! -e "$c_drive/$desktop/Ferolim.lnk" ] || left+=" desktop shortcut"
+  ! wine reg query "$hive\\$uninstall_key" >/dev/null 2>&1 || left+=" $hive uninstall entry"
+  [ -z "$left" ] && pass "the uninstaller left nothing behind" ||
+    fail "left behind after uninstalling:$left"
+}
+
+user_home="users/$(whoami)"
+check_install "all users" "Program Files/Ferolim" HKLM \
+  "ProgramData/Microsoft/Windows/Start Menu/Programs" "" ""
+check_install "current user, with desktop shortcut" "$user_home/AppData/Local/Programs/Ferolim" HKCU \
+  "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" "$user_home/Desktop" \
+  "/CURRENTUSER /DESKTOP"
+
+section "Result"
+echo "  screenshots and logs: $work"
+if [ "$failures" -gt 0 ]; then
+  echo "windows-test: $failures check(s) FAILED" >&2
+  exit 1
+fi
+echo "windows-test: every check passed"
