@@ -158,26 +158,28 @@ stop_program() {
   program_pid=
 }
 
-# Window-relative positions of the controls: the window's client area starts at x, y of the
-# first Ferolim page (found from the tab bar below), each control at its layout position.
-page_x=0
-page_y=0
+# Positions in the window (96 dpi, where the layout's design pixels are scaled by 0.8), as the
+# Linux build shows them with the same fonts.
 click() {
-  xdotool mousemove --window "$window" $((page_x + $1)) $((page_y + $2)) click 1
+  xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.7
 }
 keys() {
   xdotool key --clearmodifiers --delay 60 "$@"
   sleep 0.7
 }
+shoot() {
+  import -window "$window" "$work/$1.png"
+}
 
-# Reads the text of a display field from a screenshot: the field, cut out, made four times as
-# large and read by Tesseract as one line of digits and commas.
+# Reads the text of a display field (x, y, width, height in the window) from a screenshot: the
+# field's inside, cut out, made four times as large and read by Tesseract as one line of digits
+# and commas.
 read_field() {
   local shot=$1 x=$2 y=$3 width=$4 height=$5 name=$6
-  convert "$shot" -crop "${width}x${height}+$((page_x + x))+$((page_y + y))" +repage \
-    -colorspace Gray -resize 400% -bordercolor white -border 20 "$work/$name.png"
-  tesseract "$work/$name.png" - --psm 7 -c tessedit_char_whitelist=0123456789, 2>/dev/null |
+  convert "$work/$shot.png" -crop "${width}x${height}+$x+$y" +repage -colorspace Gray \
+    -resize 400% -bordercolor white -border 20 "$work/field-$name.png"
+  tesseract "$work/field-$name.png" - --psm 7 -c tessedit_char_whitelist=0123456789, 2>/dev/null |
     tr -d ' \n\f'
 }
 
@@ -187,38 +189,34 @@ expect_field() {
   if [ "$got" = "$7" ]; then
     pass "$6 shows $7"
   else
-    fail "$6 shows '$got', expected $7 (picture: $work/$6.png)"
+    fail "$6 shows '$got', expected $7 (picture: $work/field-$6.png)"
   fi
 }
 
 section "Ferolim.exe under Wine on Xvfb ($DISPLAY)"
 if start_program "$exe"; then
-  import -window root "$work/start.png"
   pass "the window appeared"
-  # The page's top-left corner: the client area's left edge plus the tab widget's frame, and
-  # below the tab bar. Both come from the layout: the tab widget sits at 5, 5 and the page
-  # group box at 5, 0 inside the page.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  page_x=${FEROLIM_PAGE_X:-12}
-  page_y=${FEROLIM_PAGE_Y:-40}
+  shoot start
 
   # Noten mit Wichtung: two class tests (3 and 2) at 30 %, other grades 4, 3, 5 and 3.
-  click 330 80     # "zwei"
-  click 256 133    # the first class test's field
+  click 255 91    # "zwei"
+  click 246 220   # the first class test's field
   keys 3 2 4 3 5 3
-  click 476 522    # "Berechne Note"
-  import -window root "$work/noten.png"
-  expect_field "$work/noten.png" 230 507 77 30 noten-durchschnitt "3,375"
-  expect_field "$work/noten.png" 707 507 104 30 noten-note "3"
+  click 395 446   # "Berechne Note"
+  shoot noten
+  import -window root "$work/screen-noten.png"
+  expect_field noten 197 436 57 20 noten-durchschnitt "3,375"
+  expect_field noten 579 436 77 20 noten-note "3"
 
   # Punkte mit Wichtung: exam 12 at 40 %, other points 09, 12, 10 and 08.
-  keys ctrl+Tab
-  click 230 95     # the exam's field
+  click 227 16    # the page's tab
+  click 213 126   # the exam's field
   keys 1 2 0 9 1 2 1 0 0 8
-  click 470 522    # "Berechne Punkte"
-  import -window root "$work/punkte.png"
-  expect_field "$work/punkte.png" 230 507 93 30 punkte-durchschnitt "10,650"
-  expect_field "$work/punkte.png" 687 507 124 30 punkte-punkte "11"
+  click 390 446   # "Berechne Punkte"
+  shoot punkte
+  import -window root "$work/screen-punkte.png"
+  expect_field punkte 197 436 68 20 punkte-durchschnitt "10,650"
+  expect_field punkte 563 436 93 20 punkte-punkte "11"
   stop_program
 else
   fail "no Ferolim window appeared"
@@ -246,7 +244,7 @@ check_install() {
 
   if start_program "$installed/Ferolim.exe"; then
     pass "the installed program starts"
-    import -window root "$work/installed-$hive.png"
+    shoot "installed-$hive"
     stop_program
   else
     fail "the installed program shows no window"

@@ -156,10 +156,9 @@ if [ "$test" -eq 1 ]; then
     echo "$gtest_recipe" >"$gtest_prefix/ferolim-recipe"
     rm -rf "$cache/build/googletest"
   fi
-  gtest_args=(-DBUILD_TESTING=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest"
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine
-    # Listing the tests runs them under Wine: at test time, in the test's Wine prefix.
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST)
+  gtest_args=(-DBUILD_TESTING=ON -DFEROLIM_REQUIRE_ALL=ON
+    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest"
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine)
 else
   gtest_args=(-DBUILD_TESTING=OFF)
 fi
