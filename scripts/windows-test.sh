@@ -58,7 +58,7 @@ echo "  Ferolim.exe: $(du -k "$stripped" | cut -f1) KB stripped, $(du -k "$setup
 # Windows ships these; anything else (Qt, libstdc++, libgcc, winpthread) would have to lie
 # beside the program.
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -uf)
-foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|userenv|netapi32|comdlg32|wtsapi32|setupapi|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|crypt32|bcrypt|authz|mpr|msvcrt|ucrtbase|ntdll|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$imports" || true)
+foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|shcore|userenv|netapi32|comdlg32|wtsapi32|setupapi|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|crypt32|bcrypt|authz|mpr|msvcrt|ucrtbase|ntdll|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$imports" || true)
 if [ -z "$foreign" ]; then
   pass "imports only Windows DLLs: $(tr '\n' ' ' <<<"$imports")"
 else
@@ -76,7 +76,7 @@ else
   fail "the icon's first picture is $first_icon"
 fi
 # Version information is UTF-16; the product name and version read as plain text without NULs.
-version_text=$(wrestool -x -t 16 "$exe" | tr -d '\0')
+version_text=$(wrestool -x --raw -t 16 "$exe" | tr -d '\0')
 for text in "ProductName" "Ferolim" "ProductVersion$version" "GPL-3.0-or-later"; do
   grep -qF "$text" <<<"$version_text" || fail "version information lacks $text"
 done
@@ -106,14 +106,23 @@ for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
     /d "${font#*=}" /f >/dev/null 2>&1
 done
-# One Wine server for all that follows, instead of one per program.
-wineserver -p
+# The window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
+# folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in for
+# every face the window names, as Arial's metric twin; Qt's messages go to standard error
+# rather than to a debugger. Wine passes no QT_ variable on from Linux, so these come from the
+# prefix's own environment.
+mkdir -p "$WINEPREFIX/drive_c/qt-fonts"
+cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/qt-fonts/"
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\qt-fonts' /f >/dev/null 2>&1
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f >/dev/null 2>&1
 wineserver -w
 pass "prefix made, fonts replaced"
 
 # Every DLL the program imports exists in this Windows.
 missing=
 while read -r dll; do
+  # The api-ms-win-* names are API sets, which the loader maps onto other DLLs.
+  [[ "${dll,,}" == api-ms-win-* ]] && continue
   [ -n "$(find "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
     missing+=" $dll"
 done <<<"$imports"
@@ -122,7 +131,9 @@ done <<<"$imports"
 
 # --- the test suites ------------------------------------------------------------------------
 section "Core (GoogleTest) and window (Qt Test) suites under Wine"
-if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure -j2 \
+# One test at a time: Wine keeps the number format of the locale in the prefix's registry, which
+# a German and an English test running side by side would both rewrite.
+if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure \
   >"$work/ctest.log" 2>&1; then
   pass "$(grep -E 'tests passed' "$work/ctest.log")"
 else
@@ -269,6 +280,14 @@ check_install "all users" "Program Files/Ferolim" HKLM \
 check_install "current user, with desktop shortcut" "$user_home/AppData/Local/Programs/Ferolim" HKCU \
   "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" "$user_home/Desktop" \
   "/CURRENTUSER /DESKTOP"
+
+# Neither the program nor the installer leaves a trace: no file and no registry entry anywhere
+# in this Windows names Ferolim (Wine writes its registry to the prefix's .reg files on exit).
+wineserver -w
+traces=$(find "$c_drive" -iname '*ferolim*' | head -n 5)
+traces+=$(grep -ail ferolim "$WINEPREFIX"/*.reg || true)
+[ -z "$traces" ] && pass "no file and no registry entry of Ferolim is left" ||
+  fail "left behind: $traces"
 
 section "Result"
 echo "  screenshots and logs: $work"
