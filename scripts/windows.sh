@@ -63,8 +63,8 @@ step "Packages"
 # The host Qt (qt6-base-dev-tools: moc, rcc, uic) runs during the cross-build; its version is
 # the one the Windows Qt is built from.
 build_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 cmake
-  ninja-build dpkg-dev debian-archive-keyring qt6-base-dev qt6-base-dev-tools googletest nsis
-  icoutils)
+  ninja-build dpkg-dev debian-archive-keyring qt6-base-dev qt6-base-dev-tools
+  qt6-translations-l10n googletest nsis icoutils)
 test_packages=(wine wine64 xvfb xauth xdotool x11-utils imagemagick tesseract-ocr
   tesseract-ocr-eng fonts-liberation locales-all unzip)
 if [ "$test" -eq 1 ]; then
