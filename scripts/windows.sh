@@ -112,7 +112,8 @@ EOF
     rm -rf "$source_dir"
     (cd "$cache/src" && apt-get "${private_apt[@]}" source --download-only -qq \
       "qt6-base=$qt_version" && dpkg-source -x \
-      "qt6-base_${qt_version#*:}.dsc" "$source_dir" >/dev/null)
+      "qt6-base_${qt_version#*:}.dsc" "$source_dir" >"$cache/qt-source.log" 2>&1) ||
+      { cat "$cache/qt-source.log" >&2; exit 1; }
   fi
 
   step "Static Qt $qt_upstream for Windows: building (about an hour; log: $cache/qt-build.log)"

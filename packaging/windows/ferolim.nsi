@@ -65,7 +65,7 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "GPL-3.0-or-later"
 
 Var AllUsers
 
-Section "${PRODUCT} (Programm und Eintrag im Startmenü)" SecProgram
+Section "${PRODUCT}" SecProgram
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "/oname=Ferolim.exe" "${EXE}"
@@ -100,7 +100,7 @@ Section "${PRODUCT} (Programm und Eintrag im Startmenü)" SecProgram
   ${EndIf}
 SectionEnd
 
-Section /o "Verknüpfung auf dem Desktop" SecDesktop
+Section /o "Desktop-Verknüpfung" SecDesktop
   CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\Ferolim.exe"
 SectionEnd
 
