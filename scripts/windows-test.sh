@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# `condition && pass … || fail …` is safe here, as pass never fails.
+# shellcheck disable=SC2015
 # Tests Ferolim for Windows under Wine, in a Wine prefix of its own inside the build folder:
 # - Ferolim.exe is one file: it imports Windows system DLLs only, carries its icon (the 32 x 32
 #   16-colour picture first) and version information; the portable zip holds it alone;
@@ -13,7 +15,6 @@
 # Usage: scripts/windows-test.sh <build folder>   (scripts/windows.sh --test builds first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 build=$(realpath "${1:-build-windows}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 exe=$build/app/Ferolim.exe
@@ -52,6 +53,8 @@ section "Ferolim.exe, the installer and the zip"
 for file in "$exe" "$setup" "$zip"; do
   [ -f "$file" ] || { echo "windows-test: $file is missing; run scripts/windows.sh" >&2; exit 1; }
 done
+grep -q '^BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" ||
+  { echo "windows-test: $build has no tests; run scripts/windows.sh --test" >&2; exit 1; }
 stripped=$build/packaging/windows/stage/Ferolim.exe
 echo "  Ferolim.exe: $(du -k "$stripped" | cut -f1) KB stripped, $(du -k "$setup" | cut -f1) KB installer"
 
@@ -98,7 +101,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display"
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "windows-test: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 wineboot -i >"$work/wineboot.log" 2>&1
 for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
@@ -194,9 +198,15 @@ read_field() {
     tr -d ' \n\f'
 }
 
+# A slow machine may draw the result a moment late: a fresh screenshot up to five times.
 expect_field() {
   local got
-  got=$(read_field "$@")
+  for _ in 1 2 3 4 5; do
+    got=$(read_field "$@")
+    [ "$got" = "$7" ] && break
+    sleep 1
+    shoot "$1"
+  done
   if [ "$got" = "$7" ]; then
     pass "$6 shows $7"
   else
@@ -239,9 +249,10 @@ fi
 c_drive=$WINEPREFIX/drive_c
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Ferolim'
 check_install() {
-  local scope=$1 folder=$2 hive=$3 menu=$4 desktop=$5 options=$6
+  local scope=$1 folder=$2 hive=$3 menu=$4 desktop=$5
+  shift 5  # the rest: the installer's options
   section "Installer, $scope"
-  wine "$setup" /S $options >"$work/setup.log" 2>&1 || fail "the installer failed"
+  wine "$setup" /S "$@" >"$work/setup.log" 2>&1 || fail "the installer failed"
   wineserver -w
   local installed=$c_drive/$folder
   [ -f "$installed/Ferolim.exe" ] && [ -f "$installed/Deinstallieren.exe" ] &&
@@ -276,10 +287,10 @@ check_install() {
 
 user_home="users/$(whoami)"
 check_install "all users" "Program Files/Ferolim" HKLM \
-  "ProgramData/Microsoft/Windows/Start Menu/Programs" "" ""
+  "ProgramData/Microsoft/Windows/Start Menu/Programs" ""
 check_install "current user, with desktop shortcut" "$user_home/AppData/Local/Programs/Ferolim" HKCU \
   "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" "$user_home/Desktop" \
-  "/CURRENTUSER /DESKTOP"
+  /CURRENTUSER /DESKTOP
 
 # Neither the program nor the installer leaves a trace: no file and no registry entry anywhere
 # in this Windows names Ferolim (Wine writes its registry to the prefix's .reg files on exit).
