@@ -6,8 +6,8 @@
 #   16-colour picture first) and version information; the portable zip holds it alone;
 # - the core's GoogleTest suite and the window's Qt Test suites (offscreen platform), built for
 #   Windows, pass under Wine;
-# - Ferolim.exe on a virtual X server: the Info page's two worked examples typed in give
-#   3,375 and 3, and 10,650 and 11, read back from screenshots;
+# - Ferolim.exe on a virtual X server: a 7 turns the result field red, and the Info page's two
+#   worked examples typed in give 3,375 and 3, and 10,650 and 11, read back from screenshots;
 # - the installer, run silently for all users and for the current user, puts the program where
 #   it starts, and the uninstaller leaves nothing behind.
 # Wine lacks Arial, Times New Roman and Courier New; the prefix replaces them with the Liberation
@@ -218,6 +218,20 @@ section "Ferolim.exe under Wine on Xvfb ($DISPLAY)"
 if start_program "$exe"; then
   pass "the window appeared"
   shoot start
+
+  # An invalid grade: "Error" on red, drawn by the Windows platform as on Linux.
+  click 246 220   # the first class test's field
+  keys 7
+  click 395 446   # "Berechne Note"
+  shoot error
+  red=$(convert "$work/error.png" -crop 57x20+197+436 +repage -fuzz 25% -fill black +opaque red \
+    -fill white -opaque red -format '%[fx:mean]' info:)
+  if awk -v red="$red" 'BEGIN { exit !(red > 0.5) }'; then
+    pass "a 7 gives the result field on red"
+  else
+    fail "a 7 leaves the result field ${red} red (picture: $work/error.png)"
+  fi
+  click 395 446   # "Neue Eingabe"
 
   # Noten mit Wichtung: two class tests (3 and 2) at 30 %, other grades 4, 3, 5 and 3.
   click 255 91    # "zwei"
