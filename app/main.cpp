@@ -15,6 +15,9 @@
 #include <unistd.h>
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "app/CommandLine.h"
 #include "app/QtTexts.h"
@@ -64,7 +67,24 @@ void QuitOnCaughtSignals(QApplication& application) {
     QApplication::quit();
   });
 }
+#endif
+
+#ifdef Q_OS_WIN
+// A program built for the window subsystem starts without a console, so --help, --version and
+// a refused option would print into nothing. Their text goes to the console of the command
+// prompt that started the program, when there is one.
+void AttachParentConsole() {
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    FILE* stream = nullptr;
+    freopen_s(&stream, "CONOUT$", "w", stdout);
+    freopen_s(&stream, "CONOUT$", "w", stderr);
+  }
+}
 #else
+void AttachParentConsole() {}
+#endif
+
+#ifndef Q_OS_UNIX
 // Elsewhere the window's close box is the only way to end the program.
 bool CatchQuitSignals() {
   return false;
@@ -77,6 +97,9 @@ void QuitOnCaughtSignals(QApplication&) {}
 int main(int argc, char** argv) {
   // Answered before Qt starts, so that they work without a display.
   const ferolim::StartRequest request = ferolim::readCommandLine(argc, argv);
+  if (request.action != ferolim::StartRequest::Action::run) {
+    AttachParentConsole();
+  }
   switch (request.action) {
     case ferolim::StartRequest::Action::showHelp:
       std::fputs(ferolim::helpText().c_str(), stdout);
