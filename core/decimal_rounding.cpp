@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/wide.h"
+
 namespace ferolim {
 
 namespace {
@@ -79,23 +81,6 @@ class Natural {
 };
 
 // --- bounds: 128-bit numbers rounded down or up
-
-struct Wide {  // an unsigned 128-bit number
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-};
-
-Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
-  const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
-  const std::uint64_t lowLow = aLow * bLow;
-  const std::uint64_t lowHigh = aLow * bHigh;
-  const std::uint64_t highLow = aHigh * bLow;
-  const std::uint64_t highHigh = aHigh * bHigh;
-  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
-  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & 0xFFFFFFFFu)};
-}
 
 // value * factor + addend; the result must fit 128 bits.
 Wide multiplyAdd(Wide value, std::uint64_t factor, std::uint64_t addend) {

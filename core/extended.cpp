@@ -3,27 +3,11 @@
 #include <bit>
 #include <cmath>
 
+#include "core/wide.h"
+
 namespace ferolim {
 
 namespace {
-
-struct Wide {  // an unsigned 128-bit number
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-};
-
-Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
-  const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
-  const std::uint64_t lowLow = aLow * bLow;
-  const std::uint64_t lowHigh = aLow * bHigh;
-  const std::uint64_t highLow = aHigh * bLow;
-  const std::uint64_t highHigh = aHigh * bHigh;
-  // The middle column cannot overflow: three numbers below 2^32 sum to less than 2^34.
-  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
-  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & 0xFFFFFFFFu)};
-}
 
 // Shifts right by 0 to 127 places; `lost` tells whether a one bit fell out.
 Wide shiftRight(Wide value, int places, bool& lost) {
