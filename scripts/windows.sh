@@ -8,7 +8,7 @@
 # Qt for Windows is built from Debian's own qt6-base source (the version of the Linux Qt) with
 # mingw-w64 into a cache outside the repository, FEROLIM_CACHE (default ~/.cache/ferolim), and
 # reused for as long as its recipe (the version, packaging/windows/qt-static.cmake and the
-# toolchain file) is unchanged. That first build takes about an hour on two cores.
+# toolchain file) is unchanged. That first build takes 10 to 30 minutes on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -116,7 +116,7 @@ EOF
       { cat "$cache/qt-source.log" >&2; exit 1; }
   fi
 
-  step "Static Qt $qt_upstream for Windows: building (about an hour; log: $cache/qt-build.log)"
+  step "Static Qt $qt_upstream for Windows: building (10 to 30 minutes; log: $cache/qt-build.log)"
   qt_build=$cache/build/qtbase
   rm -rf "$qt_build" "$qt_prefix"
   mkdir -p "$qt_build"
