@@ -11,6 +11,8 @@
 # Usage: scripts/check-package.sh [build folder, default build-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 source scripts/step.sh
 
 build=$(realpath "${1:-build-test}")
@@ -142,17 +144,8 @@ window_has_icon() {
   fail "the Ferolim window has no 32 x 32 icon"
 }
 
-start_xvfb() {
-  # Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  export DISPLAY=":$(cat "$work/display")"
+start_x_server() {
+  start_xvfb "$work" -screen 0 1280x900x24 || fail "Xvfb did not start"
 }
 
 start_unpacked() {
@@ -191,7 +184,7 @@ step "package: building it (cpack)" build_package
 step "package: fields and files, desktop entry, AppStream data" check_contents
 step "package: lintian" run_lintian
 step "package: apt-get install --simulate" simulate_install
-start_xvfb
+start_x_server
 step "package: starting the unpacked program (offscreen, Xvfb)" start_unpacked
 step "package: install, start and remove with apt-get" install_cycle
 echo "check-package: passed"

@@ -11,6 +11,8 @@
 # Usage: scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 
 build=${1:-build}
 for tool in Xvfb xdotool import compare; do
@@ -45,14 +47,7 @@ fail() {
 # Starts a virtual X server at the given resolution and Ferolim on it; sets `window`.
 start_at() {
   local dpi=$1
-  # Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi "$dpi" -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$work/display")"
+  start_xvfb "$work" -screen 0 1280x900x24 -dpi "$dpi" || fail "Xvfb did not start"
 
   # QT_FONT_DPI is the logical resolution that a desktop's display settings give Qt programs
   # (as Xft.dpi does); the German locale gives the decimal comma.

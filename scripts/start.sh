@@ -4,6 +4,8 @@
 # out/ferolim.png and ends both again; nothing of them is left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 
 scripts/install-deps.sh run
 # The program alone; the test command builds with its tests in build-test.
@@ -33,16 +35,7 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number itself and writes it to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+start_xvfb "$scratch" -screen 0 1280x900x24 || fail "Xvfb did not start"
 # Without a login session there is no runtime folder; Qt gets a private one, gone afterwards.
 [ -n "${XDG_RUNTIME_DIR:-}" ] || { mkdir -m 700 "$scratch/runtime" && export XDG_RUNTIME_DIR="$scratch/runtime"; }
 

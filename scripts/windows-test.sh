@@ -15,6 +15,8 @@
 # Usage: scripts/windows-test.sh <build folder>   (scripts/windows.sh --test builds first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
 build=$(realpath "${1:-build-windows}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 exe=$build/app/Ferolim.exe
@@ -95,14 +97,8 @@ fi
 section "Wine prefix $WINEPREFIX"
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
-# Xvfb picks a free display number itself and writes it to descriptor 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "windows-test: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_xvfb "$work" -screen 0 1280x1024x24 -dpi 96 ||
+  { echo "windows-test: Xvfb did not start" >&2; exit 1; }
 
 wineboot -i >"$work/wineboot.log" 2>&1
 for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
