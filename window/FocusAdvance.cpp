@@ -45,15 +45,18 @@ void TForm1::connectFocusAdvance() {
   chainFields(P_Edit4, kPointsOrWeight, Rechne_Button4);
 }
 
+// Class test n leads to class test n + 1 only while the checked count reaches it; otherwise on
+// to the other grades.
 QWidget* TForm1::advanceTarget(const EntryField* field) const {
   for (int n = 1; n < 4; ++n) {
     if (field == KA_Edit1[n - 1]) {
-      // Class test n leads to class test n + 1 only while the checked count reaches it.
       bool countReaches = false;
       for (int k = n + 1; k <= 4; ++k) {
         countReaches = countReaches || KA_Radio1[k]->isChecked();
       }
-      return countReaches ? static_cast<QWidget*>(KA_Edit1[n]) : L_Edit1[0];
+      if (!countReaches) {
+        return L_Edit1[0];
+      }
     }
   }
   return advances_.value(field).target;

@@ -385,14 +385,14 @@ QWidget* makeControl(const Row& row, QWidget* parent, const QString& caption) {
   return nullptr;
 }
 
-void build(const Row& row, QWidget* form) {
+void build(const Row& row, LayoutControls& controls) {
   const QString name = QString::fromLatin1(row.name);
-  const QString parentName = QString::fromLatin1(row.parent);
-  QWidget* parent = parentName == form->objectName() ? form : form->findChild<QWidget*>(parentName);
+  QWidget* parent = controls.value(QString::fromLatin1(row.parent));
   Q_ASSERT(parent != nullptr);  // the table lists every container before what it holds
   const QString caption = QString::fromUtf8(row.caption);
   QWidget* control = makeControl(row, parent, caption);
   control->setObjectName(name);
+  controls.insert(name, control);
   if (row.font != Inherited) {
     control->setFont(fontOf(row.font));
   }
@@ -436,15 +436,16 @@ void growToCaption(QWidget* control) {
                   std::max(control->height(), needed.height()));
 }
 
-void buildLayout(QWidget* form) {
+LayoutControls buildLayout(QWidget* form) {
   form->setObjectName(QStringLiteral("Form1"));
   form->setWindowTitle(QStringLiteral("Ferolim"));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
   windowFont.setPixelSize(scaled(14));
   form->setFont(windowFont);
   form->resize(scaled(882), scaled(627));
+  LayoutControls controls{{form->objectName(), form}};
   for (const Row& row : kLayout) {
-    build(row, form);
+    build(row, controls);
   }
   // Each label names the field beside it, for assistive technology.
   const std::pair<const char*, const char*> labelled[] = {
@@ -463,9 +464,10 @@ void buildLayout(QWidget* form) {
       {"Durchschnitt_Label4", "PunkteDurchschnitt_Edit4"},
   };
   for (const auto& [label, field] : labelled) {
-    form->findChild<QLabel*>(QString::fromLatin1(label))
-        ->setBuddy(form->findChild<QWidget*>(QString::fromLatin1(field)));
+    static_cast<QLabel*>(controls.value(QString::fromLatin1(label)))
+        ->setBuddy(controls.value(QString::fromLatin1(field)));
   }
+  return controls;
 }
 
 }  // namespace ferolim

@@ -24,19 +24,19 @@ namespace {
 
 // The control of the layout with this name; the layout table and the page code must agree.
 template <typename Control>
-Control* controlNamed(QWidget* form, const QString& name) {
-  auto* control = form->findChild<Control*>(name);
+Control* controlNamed(const LayoutControls& controls, const QString& name) {
+  auto* control = qobject_cast<Control*>(controls.value(name));
   Q_ASSERT_X(control != nullptr, "TForm1", qPrintable(name));
   return control;
 }
 
 template <typename Control, std::size_t N>
-void findFamily(QWidget* form, std::array<Control*, N>& family, const char* prefix,
+void findFamily(const LayoutControls& controls, std::array<Control*, N>& family, const char* prefix,
                 const char* suffix, int first) {
   for (std::size_t k = 0; k < N; ++k) {
-    family[k] =
-        controlNamed<Control>(form, QString::fromLatin1(prefix) + QString::number(first + int(k)) +
-                                        QString::fromLatin1(suffix));
+    family[k] = controlNamed<Control>(controls, QString::fromLatin1(prefix) +
+                                                    QString::number(first + int(k)) +
+                                                    QString::fromLatin1(suffix));
   }
 }
 
@@ -48,8 +48,7 @@ QList<Field*> listOf(const std::array<Field*, N>& family) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  buildLayout(this);
-  findControls();
+  findControls(buildLayout(this));
   describePages();
   connectHandlers();
   connectFocusAdvance();
@@ -75,52 +74,52 @@ void TForm1::FormCreate() {
   setTabStop(KL1_W40_Radio2, false);
 }
 
-void TForm1::findControls() {
-  PageControl = controlNamed<QTabWidget>(this, QStringLiteral("PageControl"));
+void TForm1::findControls(const LayoutControls& controls) {
+  PageControl = controlNamed<QTabWidget>(controls, QStringLiteral("PageControl"));
 
-  findFamily(this, KA_Radio1, "KA", "_Radio1", 0);
-  KA_W20_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W20_Radio1"));
-  KA_W25_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W25_Radio1"));
-  KA_W30_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W30_Radio1"));
-  KA_W35_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W35_Radio1"));
-  KA_W40_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_W40_Radio1"));
-  KA_andereW_Radio1 = controlNamed<RadioButton>(this, QStringLiteral("KA_andereW_Radio1"));
-  KA_andereW_Edit1 = controlNamed<EntryField>(this, QStringLiteral("KA_andereW_Edit1"));
-  Proz1_Label1 = controlNamed<QLabel>(this, QStringLiteral("Proz1_Label1"));
-  KA_GroupBox1 = controlNamed<QWidget>(this, QStringLiteral("KA_GroupBox1"));
-  KA1_GroupBox1 = controlNamed<QWidget>(this, QStringLiteral("KA1_GroupBox1"));
-  KA1_Label1 = controlNamed<QLabel>(this, QStringLiteral("KA1_Label1"));
-  findFamily(this, KA_Edit1, "KA", "_Edit1", 1);
-  KDurchschnitt_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("KDurchschnitt_Edit1"));
-  findFamily(this, L_Edit1, "L", "_Edit1", 1);
-  LDurchschnitt_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("LDurchschnitt_Edit1"));
+  findFamily(controls, KA_Radio1, "KA", "_Radio1", 0);
+  KA_W20_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W20_Radio1"));
+  KA_W25_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W25_Radio1"));
+  KA_W30_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W30_Radio1"));
+  KA_W35_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W35_Radio1"));
+  KA_W40_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W40_Radio1"));
+  KA_andereW_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_andereW_Radio1"));
+  KA_andereW_Edit1 = controlNamed<EntryField>(controls, QStringLiteral("KA_andereW_Edit1"));
+  Proz1_Label1 = controlNamed<QLabel>(controls, QStringLiteral("Proz1_Label1"));
+  KA_GroupBox1 = controlNamed<QWidget>(controls, QStringLiteral("KA_GroupBox1"));
+  KA1_GroupBox1 = controlNamed<QWidget>(controls, QStringLiteral("KA1_GroupBox1"));
+  KA1_Label1 = controlNamed<QLabel>(controls, QStringLiteral("KA1_Label1"));
+  findFamily(controls, KA_Edit1, "KA", "_Edit1", 1);
+  KDurchschnitt_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("KDurchschnitt_Edit1"));
+  findFamily(controls, L_Edit1, "L", "_Edit1", 1);
+  LDurchschnitt_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("LDurchschnitt_Edit1"));
   NotenDurchschnitt_Edit1 =
-      controlNamed<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit1"));
-  Rechne_Button1 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button1"));
-  Note_Edit1 = controlNamed<DisplayField>(this, QStringLiteral("Note_Edit1"));
+      controlNamed<DisplayField>(controls, QStringLiteral("NotenDurchschnitt_Edit1"));
+  Rechne_Button1 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button1"));
+  Note_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("Note_Edit1"));
 
-  KL1_Edit2 = controlNamed<EntryField>(this, QStringLiteral("KL1_Edit2"));
-  KL1_W40_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_W40_Radio2"));
-  KL1_W50_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_W50_Radio2"));
-  KL1_andereW_Radio2 = controlNamed<RadioButton>(this, QStringLiteral("KL1_andereW_Radio2"));
-  KL1_andereW_Edit2 = controlNamed<EntryField>(this, QStringLiteral("KL1_andereW_Edit2"));
-  Proz1_Label2 = controlNamed<QLabel>(this, QStringLiteral("Proz1_Label2"));
-  findFamily(this, P_Edit2, "P", "_Edit2", 1);
-  PDurchschnitt_Edit2 = controlNamed<DisplayField>(this, QStringLiteral("PDurchschnitt_Edit2"));
+  KL1_Edit2 = controlNamed<EntryField>(controls, QStringLiteral("KL1_Edit2"));
+  KL1_W40_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_W40_Radio2"));
+  KL1_W50_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_W50_Radio2"));
+  KL1_andereW_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_andereW_Radio2"));
+  KL1_andereW_Edit2 = controlNamed<EntryField>(controls, QStringLiteral("KL1_andereW_Edit2"));
+  Proz1_Label2 = controlNamed<QLabel>(controls, QStringLiteral("Proz1_Label2"));
+  findFamily(controls, P_Edit2, "P", "_Edit2", 1);
+  PDurchschnitt_Edit2 = controlNamed<DisplayField>(controls, QStringLiteral("PDurchschnitt_Edit2"));
   PunkteDurchschnitt_Edit2 =
-      controlNamed<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit2"));
-  Rechne_Button2 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button2"));
-  Punkte_Edit2 = controlNamed<DisplayField>(this, QStringLiteral("Punkte_Edit2"));
+      controlNamed<DisplayField>(controls, QStringLiteral("PunkteDurchschnitt_Edit2"));
+  Rechne_Button2 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button2"));
+  Punkte_Edit2 = controlNamed<DisplayField>(controls, QStringLiteral("Punkte_Edit2"));
 
-  findFamily(this, N_Edit3, "N", "_Edit3", 1);
+  findFamily(controls, N_Edit3, "N", "_Edit3", 1);
   NotenDurchschnitt_Edit3 =
-      controlNamed<DisplayField>(this, QStringLiteral("NotenDurchschnitt_Edit3"));
-  Rechne_Button3 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button3"));
+      controlNamed<DisplayField>(controls, QStringLiteral("NotenDurchschnitt_Edit3"));
+  Rechne_Button3 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button3"));
 
-  findFamily(this, P_Edit4, "P", "_Edit4", 1);
+  findFamily(controls, P_Edit4, "P", "_Edit4", 1);
   PunkteDurchschnitt_Edit4 =
-      controlNamed<DisplayField>(this, QStringLiteral("PunkteDurchschnitt_Edit4"));
-  Rechne_Button4 = controlNamed<CalcButton>(this, QStringLiteral("Rechne_Button4"));
+      controlNamed<DisplayField>(controls, QStringLiteral("PunkteDurchschnitt_Edit4"));
+  Rechne_Button4 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button4"));
 }
 
 void TForm1::describePages() {
@@ -195,11 +194,13 @@ void TForm1::connectHandlers() {
   for (CalculatorPage* page : {&pageNoten_W_, &pagePunkte_W_, &pageNoten_D_, &pagePunkte_D_}) {
     connect(page->button, &CalcButton::copyPressed, this, [this, page] {
       if (!page->Rechenbereit) {
-        QGuiApplication::clipboard()->setText(resultLine(*page));
+        QGuiApplication::clipboard()->setText(resultsText(*page, QStringLiteral("; ")));
       }
     });
+    // A change the user makes to a page that shows results makes it ready again: one mistyped
+    // mark costs one field, not the whole page.
     for (EntryField* field : page->entries) {
-      connect(field, &EntryField::changedByUser, this, &TForm1::entryChangedByUser);
+      connect(field, &EntryField::changedByUser, this, [this, page] { makeReady(*page); });
     }
   }
 
@@ -229,13 +230,13 @@ void TForm1::calculateButtonCycle(CalculatorPage& page) {
   }
   page.Rechenbereit = !page.Rechenbereit;
   if (page.Rechenbereit) {
-    clearErrorMarks(page);
     (this->*page.neueEingabe)();
     offerCalculation(page);
   } else {
     (this->*page.calculate)();
     page.button->setCaption(QStringLiteral("Neue Eingabe"));
-    describeResultsToAssistiveTechnology(page);
+    // The button keeps the focus, so a screen reader hears the results there.
+    page.button->setAccessibleDescription(resultsText(page, QStringLiteral(", ")));
   }
 }
 
@@ -262,16 +263,17 @@ void TForm1::showErrors(CalculatorPage& page, const std::vector<Fehlerstelle>& f
   // Every refused field is marked; the main result names the first.
   for (const Fehlerstelle& stelle : fehler) {
     const QString reason = QString::fromStdString(FehlerBeschreibung(stelle));
-    if (!stelle.feld.empty()) {
-      if (auto* field = findChild<EntryField*>(QString::fromStdString(stelle.feld))) {
+    if (&stelle == &fehler.front()) {
+      page.mainResult->setToolTip(reason);
+      page.mainResult->setAccessibleDescription(reason);
+    }
+    const QString name = QString::fromStdString(stelle.feld);
+    for (EntryField* field : page.entries) {
+      if (field->objectName() == name) {
         field->setRefusal(reason);
       }
     }
   }
-  const QString first =
-      fehler.empty() ? QString() : QString::fromStdString(FehlerBeschreibung(fehler.front()));
-  page.mainResult->setToolTip(first);
-  page.mainResult->setAccessibleDescription(first);
 }
 
 void TForm1::clearErrorMarks(CalculatorPage& page) {
@@ -282,9 +284,9 @@ void TForm1::clearErrorMarks(CalculatorPage& page) {
   page.mainResult->setAccessibleDescription(QString());
 }
 
-// "Durchschnitt 3,375; Note 3": the page's average and whole mark, each by its field's name;
-// after an error, the reason.
-QString TForm1::resultLine(const CalculatorPage& page) const {
+// The page's average and whole mark, each by its field's name ("Durchschnitt 3,375"), joined by
+// `separator`; after an error, the reason.
+QString TForm1::resultsText(const CalculatorPage& page, const QString& separator) const {
   if (!page.mainResult->accessibleDescription().isEmpty()) {
     return page.mainResult->accessibleDescription();
   }
@@ -294,32 +296,7 @@ QString TForm1::resultLine(const CalculatorPage& page) const {
       parts << field->accessibleName() + QLatin1Char(' ') + field->shownText();
     }
   }
-  return parts.join(QStringLiteral("; "));
-}
-
-void TForm1::describeResultsToAssistiveTechnology(CalculatorPage& page) {
-  QString description = resultLine(page);
-  if (page.mainResult->accessibleDescription().isEmpty()) {
-    description.replace(QStringLiteral("; "), QStringLiteral(", "));
-  }
-  page.button->setAccessibleDescription(description);
-}
-
-TForm1::CalculatorPage* TForm1::pageOf(const QWidget* control) {
-  for (CalculatorPage* page : {&pageNoten_W_, &pagePunkte_W_, &pageNoten_D_, &pagePunkte_D_}) {
-    if (page->entries.contains(control)) {
-      return page;
-    }
-  }
-  return nullptr;
-}
-
-// A change the user makes to a page that shows results makes it ready again: one mistyped mark
-// costs one field, not the whole page.
-void TForm1::entryChangedByUser(EntryField* field) {
-  if (CalculatorPage* page = pageOf(field)) {
-    makeReady(*page);
-  }
+  return parts.join(separator);
 }
 
 // --- focus

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "window/Layout.h"
+
 class QLabel;
 class QTabWidget;
 
@@ -59,7 +61,7 @@ class TForm1 : public QWidget {
 
   // Start-up settings, run by the constructor once every control exists.
   void FormCreate();
-  void findControls();
+  void findControls(const ferolim::LayoutControls& controls);
   void describePages();
   void connectHandlers();
   void connectFocusAdvance();
@@ -77,10 +79,8 @@ class TForm1 : public QWidget {
   void offerCalculation(CalculatorPage& page);
   void showErrors(CalculatorPage& page, const std::vector<ferolim::Fehlerstelle>& fehler);
   void clearErrorMarks(CalculatorPage& page);
-  // The results of a page as one line for the clipboard ("Durchschnitt 3,375; Note 3").
-  QString resultLine(const CalculatorPage& page) const;
-  void describeResultsToAssistiveTechnology(CalculatorPage& page);
-  CalculatorPage* pageOf(const QWidget* control);
+  // The results of a page as one line ("Durchschnitt 3,375; Note 3" for the clipboard).
+  QString resultsText(const CalculatorPage& page, const QString& separator) const;
 
   // --- page Noten_W
   void calculateNoten_W();
@@ -119,7 +119,6 @@ class TForm1 : public QWidget {
 
   // --- typing: every entry field's change handler (L5_Edit1Change and the others) is one rule
   void entryChanged(ferolim::EntryField* field);
-  void entryChangedByUser(ferolim::EntryField* field);
   QWidget* advanceTarget(const ferolim::EntryField* field) const;
   template <std::size_t N>
   void chainFields(const std::array<ferolim::EntryField*, N>& fields, int threshold, QWidget* last);
