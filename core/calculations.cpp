@@ -54,6 +54,34 @@ bool liesMarke(Leser leser, const std::string& text, std::int32_t& wert) {
   return !abgelehnt;
 }
 
+// What a row of mark fields holds: the sum and count of its accepted marks, and whether every
+// field is empty.
+struct Marken {
+  unsigned summe = 0;
+  unsigned anzahl = 0;
+  bool alleLeer = true;
+};
+
+// Reads a row of mark fields (the other marks of a weighted page, or the forty of an average
+// page): each refused text is noted with its field, the others are summed and counted. A refused
+// text is a mark the user meant to give, so the row is empty only when every field is.
+template <typename Leser, std::size_t N>
+Marken liesMarken(const std::array<std::string, N>& texte, Leser leser, FehlerRegel regel,
+                  std::string_view rolle, char seitenNummer, Fehler& fehler) {
+  Marken marken;
+  for (std::size_t i = 0; i < N; ++i) {
+    std::int32_t wert = 0;
+    marken.alleLeer = marken.alleLeer && texte[i].empty();
+    if (!liesMarke(leser, texte[i], wert)) {
+      fehler.melde(feldName(rolle, i + 1, seitenNummer), texte[i], regel);
+    } else if (!texte[i].empty()) {
+      marken.summe += static_cast<unsigned>(wert);
+      ++marken.anzahl;
+    }
+  }
+  return marken;
+}
+
 // The fixed weight of a class-test radio choice; nothing for "andere Wichtung" (and for a value
 // that names no choice).
 std::optional<double> festeWichtung(KlassenarbeitWichtung wichtung) {
@@ -125,18 +153,8 @@ DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Lese
                                   std::string_view rolle, int precision,
                                   std::string_view decimalSeparator) {
   Fehler fehler(seite);
-  std::int32_t summe = 0;
-  std::int32_t anzahl = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    std::int32_t wert = 0;
-    if (!liesMarke(leser, texte[i], wert)) {
-      fehler.melde(feldName(rolle, i + 1, seitenNummer), texte[i], regel);
-    } else if (!texte[i].empty()) {
-      summe += wert;
-      ++anzahl;
-    }
-  }
-  if (anzahl == 0 && !fehler.gesetzt()) {
+  const Marken marken = liesMarken(texte, leser, regel, rolle, seitenNummer, fehler);
+  if (marken.alleLeer) {
     fehler.melde({}, {}, FehlerRegel::KeineEingabe);
   }
   DurchschnittErgebnis ergebnis;
@@ -144,8 +162,7 @@ DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Lese
     ergebnis.fehler = std::move(fehler).liste();
     return ergebnis;
   }
-  const double durchschnitt =
-      Durchschnittswert(static_cast<unsigned>(summe), static_cast<unsigned>(anzahl));
+  const double durchschnitt = Durchschnittswert(marken.summe, marken.anzahl);
   ergebnis.text = mitPrefix("  ", DurchschnittText(durchschnitt, precision, decimalSeparator));
   return ergebnis;
 }
@@ -156,7 +173,6 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
   NotenWErgebnis ergebnis;
   Fehler fehler(Seite::Noten_W);
   unsigned kSumme = 0, kAnzahl = 0;
-  unsigned lSumme = 0, lAnzahl = 0;
   double w = 0.0;
   double restWichtung = 1.0;
 
@@ -185,22 +201,9 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     }
   }
 
-  for (std::size_t i = 0; i < eingabe.sonstigeNoten.size(); ++i) {
-    const std::string& text = eingabe.sonstigeNoten[i];
-    std::int32_t note = 0;
-    if (!liesMarke(NoteAusText, text, note)) {
-      fehler.melde(feldName("L", i + 1, '1'), text, FehlerRegel::KeineNote);
-    } else if (!text.empty()) {
-      lSumme += static_cast<unsigned>(note);
-      ++lAnzahl;
-    }
-  }
-  // A refused text is a grade the user meant to give, so "no grade at all" needs every field empty.
-  bool alleLeer = true;
-  for (const std::string& text : eingabe.sonstigeNoten) {
-    alleLeer = alleLeer && text.empty();
-  }
-  if (alleLeer) {
+  const Marken sonstige =
+      liesMarken(eingabe.sonstigeNoten, NoteAusText, FehlerRegel::KeineNote, "L", '1', fehler);
+  if (sonstige.alleLeer) {
     fehler.melde({}, {}, FehlerRegel::KeineEingabe);
   }
   // A page on which nothing was typed says so first, before the fields that need a mark.
@@ -208,7 +211,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
   for (int i = 0; i < std::clamp(n, 0, 4); ++i) {
     klassenarbeitenLeer = klassenarbeitenLeer && eingabe.klassenarbeiten[std::size_t(i)].empty();
   }
-  if (alleLeer && klassenarbeitenLeer) {
+  if (sonstige.alleLeer && klassenarbeitenLeer) {
     fehler.meldeZuerst(FehlerRegel::LeereSeite);
   }
 
@@ -217,7 +220,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     return ergebnis;
   }
 
-  const double aL = Durchschnittswert(lSumme, lAnzahl);
+  const double aL = Durchschnittswert(sonstige.summe, sonstige.anzahl);
   ergebnis.lDurchschnitt = mitPrefix(" ", DurchschnittText(aL, notenPrecision, decimalSeparator));
   if (n == 0) {
     // Without class tests the grade is the other grades' average, shown as that field shows it.
@@ -254,26 +257,13 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
     fehler.melde("KL1_Edit2", eingabe.klausur, FehlerRegel::KeinePunkte);
   }
 
-  unsigned summe = 0, anzahl = 0;
-  for (std::size_t i = 0; i < eingabe.sonstigePunkte.size(); ++i) {
-    const std::string& text = eingabe.sonstigePunkte[i];
-    std::int32_t punkte = 0;
-    if (!liesMarke(PunkteAusText, text, punkte)) {
-      fehler.melde(feldName("P", i + 1, '2'), text, FehlerRegel::KeinePunkte);
-    } else if (!text.empty()) {
-      summe += static_cast<unsigned>(punkte);
-      ++anzahl;
-    }
-  }
-  bool alleLeer = true;
-  for (const std::string& text : eingabe.sonstigePunkte) {
-    alleLeer = alleLeer && text.empty();
-  }
-  if (alleLeer) {
+  const Marken sonstige =
+      liesMarken(eingabe.sonstigePunkte, PunkteAusText, FehlerRegel::KeinePunkte, "P", '2', fehler);
+  if (sonstige.alleLeer) {
     fehler.melde({}, {}, FehlerRegel::KeineEingabe);
   }
   // A page on which nothing was typed says so first, before the fields that need a mark.
-  if (alleLeer && eingabe.klausur.empty()) {
+  if (sonstige.alleLeer && eingabe.klausur.empty()) {
     fehler.meldeZuerst(FehlerRegel::LeereSeite);
   }
 
@@ -282,7 +272,7 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
     return ergebnis;
   }
 
-  const double durchschnitt = Durchschnittswert(summe, anzahl);
+  const double durchschnitt = Durchschnittswert(sonstige.summe, sonstige.anzahl);
   ergebnis.pDurchschnitt =
       mitPrefix(" ", DurchschnittText(durchschnitt, punktePrecision, decimalSeparator));
   const double wert = GewichteterWert(klausur, w, durchschnitt, restWichtung);
