@@ -10,32 +10,15 @@
 #include <limits>
 #include <string>
 
+#include "mpfr_arithmetic.h"
 #include "reference.h"
 
 namespace ferolim::fuzz {
 
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
-
-// Exponents far beyond a double's, so that no intermediate value of these rules over- or
-// underflows inside MPFR; the double range is applied when a value is turned into a double.
-inline void widenMpfrExponents() {
-  static const bool done = [] {
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
-    return true;
-  }();
-  (void)done;
-}
+using reference::Mpfr;
+using reference::mpfrAverage;
+using reference::mpfrRest;
+using reference::widenMpfrExponents;
 
 // A typed weight by the reader's rule: the digits as one whole number rounded to 64 bits, the
 // power of ten rounded to 64 bits, their product or quotient rounded to 64 bits, that divided by
@@ -70,24 +53,6 @@ inline double mpfrWeight(const ScannedNumber& number) {
   mpfr_set_ui(hundred.get(), 100, MPFR_RNDN);
   mpfr_div(whole.get(), whole.get(), hundred.get(), MPFR_RNDN);
   return sign * mpfr_get_d(whole.get(), MPFR_RNDN);
-}
-
-// total / count rounded once to a double.
-inline double mpfrAverage(long total, long count) {
-  widenMpfrExponents();
-  Mpfr quotient(53);
-  mpfr_set_si(quotient.get(), total, MPFR_RNDN);
-  mpfr_div_si(quotient.get(), quotient.get(), count, MPFR_RNDN);
-  return mpfr_get_d(quotient.get(), MPFR_RNDN);
-}
-
-// 1 - w rounded once to a double.
-inline double mpfrRest(double w) {
-  widenMpfrExponents();
-  Mpfr rest(53);
-  mpfr_set_d(rest.get(), w, MPFR_RNDN);
-  mpfr_ui_sub(rest.get(), 1, rest.get(), MPFR_RNDN);
-  return mpfr_get_d(rest.get(), MPFR_RNDN);
 }
 
 // a * w + b * r: both products and the sum rounded to 64 bits, the sum then to a double.

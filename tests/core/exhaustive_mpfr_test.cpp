@@ -20,22 +20,14 @@
 #include "core/result_texts.h"
 #include "core/tokens.h"
 #include "core/weighting.h"
+#include "mpfr_arithmetic.h"
 
 namespace ferolim {
 namespace {
 
-// An MPFR number, with a 64-bit significand unless told otherwise.
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision = 64) { mpfr_init2(value_, precision); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
+using reference::Mpfr;
+using reference::mpfrAverage;
+using reference::mpfrRest;
 
 // Every distinct weight that a two-character weight field can give (one or two characters).
 std::vector<double> typedWeights() {
@@ -68,21 +60,6 @@ std::vector<double> withFixed(std::vector<double> weights, std::initializer_list
   return weights;
 }
 
-// x / y or 1 - x, exact and rounded once to a double by MPFR.
-double mpfrQuotient(long x, long y) {
-  Mpfr quotient(53);
-  mpfr_set_si(quotient.get(), x, MPFR_RNDN);
-  mpfr_div_si(quotient.get(), quotient.get(), y, MPFR_RNDN);
-  return mpfr_get_d(quotient.get(), MPFR_RNDN);
-}
-
-double mpfrOneMinus(double x) {
-  Mpfr difference(53);
-  mpfr_set_d(difference.get(), x, MPFR_RNDN);  // exact
-  mpfr_ui_sub(difference.get(), 1, difference.get(), MPFR_RNDN);
-  return mpfr_get_d(difference.get(), MPFR_RNDN);
-}
-
 struct Average {
   int total;
   int count;
@@ -99,7 +76,7 @@ std::vector<Average> allAverages(int maxCount, int maxMark, int minMark) {
     for (int total = minMark * count; total <= maxMark * count; ++total) {
       const double value =
           Durchschnittswert(static_cast<unsigned>(total), static_cast<unsigned>(count));
-      EXPECT_EQ(value, mpfrQuotient(total, count)) << total << " / " << count;
+      EXPECT_EQ(value, mpfrAverage(total, count)) << total << " / " << count;
       if (seen.insert(value).second) {
         averages.push_back({total, count, value});
       }
@@ -167,7 +144,7 @@ TEST(ExhaustiveAgainstMpfr, WeightedGrades) {
       continue;  // the calculation shows the error display
     }
     const double rest = RestWichtung(w);
-    EXPECT_EQ(rest, mpfrOneMinus(w)) << w;
+    EXPECT_EQ(rest, mpfrRest(w)) << w;
     for (std::size_t i = 0; i < grades.size(); ++i) {
       mpfr_set_d(gradeTerms[i].get(), grades[i].value, MPFR_RNDN);
       mpfr_mul_d(gradeTerms[i].get(), gradeTerms[i].get(), rest, MPFR_RNDN);
@@ -216,7 +193,7 @@ TEST(ExhaustiveAgainstMpfr, WeightedPoints) {
       continue;  // the calculation shows the error display
     }
     const double rest = RestWichtung(w);
-    EXPECT_EQ(rest, mpfrOneMinus(w)) << w;
+    EXPECT_EQ(rest, mpfrRest(w)) << w;
     for (std::size_t i = 0; i < marks.size(); ++i) {
       mpfr_set_d(markTerms[i].get(), marks[i].value, MPFR_RNDN);
       mpfr_mul_d(markTerms[i].get(), markTerms[i].get(), rest, MPFR_RNDN);
