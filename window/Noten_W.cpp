@@ -86,9 +86,7 @@ void TForm1::NeueEingabe_Noten_W() {
 }
 
 void TForm1::showClassTests(int count) {
-  clearFieldsNoten_W();
-  NotenDurchschnitt_Edit1->setBackground(Qt::white);
-  offerCalculation(pageNoten_W_);  // a page that shows results is ready again
+  clearForNewChoice(pageNoten_W_);
   if (count == 0) {
     KA_GroupBox1->setVisible(false);
     focusAndSelectIfShown(L_Edit1[0]);
@@ -131,9 +129,7 @@ void TForm1::KA4_Radio1Click() {
 void TForm1::chooseWeightNoten_W(bool typedWeight) {
   KA_andereW_Edit1->setVisible(typedWeight);
   Proz1_Label1->setVisible(typedWeight);
-  clearFieldsNoten_W();
-  NotenDurchschnitt_Edit1->setBackground(Qt::white);
-  offerCalculation(pageNoten_W_);  // a page that shows results is ready again
+  clearForNewChoice(pageNoten_W_);
   focusAndSelectIfShown(typedWeight ? static_cast<QWidget*>(KA_andereW_Edit1) : KA_Edit1[0]);
 }
 

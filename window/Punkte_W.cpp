@@ -64,9 +64,7 @@ void TForm1::NeueEingabe_Punkte_W() {
 void TForm1::chooseWeightPunkte_W(bool typedWeight) {
   KL1_andereW_Edit2->setVisible(typedWeight);
   Proz1_Label2->setVisible(typedWeight);
-  clearFieldsPunkte_W();
-  PunkteDurchschnitt_Edit2->setBackground(Qt::white);
-  offerCalculation(pagePunkte_W_);  // a page that shows results is ready again
+  clearForNewChoice(pagePunkte_W_);
   focusAndSelectIfShown(typedWeight ? static_cast<QWidget*>(KL1_andereW_Edit2) : KL1_Edit2);
 }
 

@@ -128,6 +128,7 @@ void TForm1::describePages() {
   pageNoten_W_.tabStopsAus = &TForm1::TabStopsAus_Noten_W;
   pageNoten_W_.calculate = &TForm1::calculateNoten_W;
   pageNoten_W_.neueEingabe = &TForm1::NeueEingabe_Noten_W;
+  pageNoten_W_.clearFields = &TForm1::clearFieldsNoten_W;
   pageNoten_W_.mainResult = NotenDurchschnitt_Edit1;
   pageNoten_W_.results = {KDurchschnitt_Edit1, LDurchschnitt_Edit1, NotenDurchschnitt_Edit1,
                           Note_Edit1};
@@ -139,6 +140,7 @@ void TForm1::describePages() {
   pagePunkte_W_.tabStopsAus = &TForm1::TabStopsAus_Punkte_W;
   pagePunkte_W_.calculate = &TForm1::calculatePunkte_W;
   pagePunkte_W_.neueEingabe = &TForm1::NeueEingabe_Punkte_W;
+  pagePunkte_W_.clearFields = &TForm1::clearFieldsPunkte_W;
   pagePunkte_W_.mainResult = PunkteDurchschnitt_Edit2;
   pagePunkte_W_.results = {PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2};
   pagePunkte_W_.summary = {PunkteDurchschnitt_Edit2, Punkte_Edit2};
@@ -256,6 +258,12 @@ void TForm1::offerCalculation(CalculatorPage& page) {
   page.Rechenbereit = true;
   page.button->setCaption(page.readyCaption);
   page.button->setAccessibleDescription(QString());
+}
+
+void TForm1::clearForNewChoice(CalculatorPage& page) {
+  (this->*page.clearFields)();
+  page.mainResult->setBackground(Qt::white);
+  offerCalculation(page);
 }
 
 void TForm1::showErrors(CalculatorPage& page, const std::vector<Fehlerstelle>& fehler) {

@@ -53,6 +53,7 @@ class TForm1 : public QWidget {
     void (TForm1::*tabStopsAus)() = nullptr;  // weighted pages only
     void (TForm1::*calculate)() = nullptr;    // writes results or the error display
     void (TForm1::*neueEingabe)() = nullptr;  // clears the page
+    void (TForm1::*clearFields)() = nullptr;  // weighted pages only: the fields a choice clears
     ferolim::DisplayField* mainResult = nullptr;
     QList<ferolim::DisplayField*> results;  // every result field, the main one included
     QList<ferolim::DisplayField*> summary;  // the average and the whole mark
@@ -77,6 +78,9 @@ class TForm1 : public QWidget {
   void makeReady(CalculatorPage& page);
   // Flag true, the button's caption back, no error marks: the page offers a calculation.
   void offerCalculation(CalculatorPage& page);
+  // What a set-up radio button does first: the page's fields emptied, the main result white, and
+  // a page that shows results ready again.
+  void clearForNewChoice(CalculatorPage& page);
   void showErrors(CalculatorPage& page, const std::vector<ferolim::Fehlerstelle>& fehler);
   void clearErrorMarks(CalculatorPage& page);
   // The results of a page as one line ("Durchschnitt 3,375; Note 3" for the clipboard).
