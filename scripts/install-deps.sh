@@ -12,9 +12,10 @@ set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool imagemagick)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev valgrind locales-all dbus-daemon
-  x11-utils libx11-dev)
-ci_packages=("${test_packages[@]}" libbenchmark-dev libmpfr-dev clang libclang-rt-14-dev
+# The test build fails at configure without any tool it uses (GoogleTest, GNU MPFR, dbus-daemon).
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libmpfr-dev valgrind locales-all
+  dbus-daemon x11-utils libx11-dev)
+ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils)
 # GoogleTest is built from its sources for i386; the 32-bit libraries come with g++-multilib.
 i386_packages=(g++ g++-multilib cmake make googletest qemu-user)
