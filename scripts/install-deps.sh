@@ -3,11 +3,13 @@
 # never removes or upgrades anything. apt-get waits up to ten minutes for a package lock that
 # another apt-get or an update service holds. As root it calls apt-get directly, otherwise
 # through sudo; a user without sudo is told which packages to install and the script stops.
-# Usage: scripts/install-deps.sh run|test|ci|i386
+# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)
 #   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
 #   i386: the core tests built for i386 and run under qemu (scripts/i386-core-tests.sh)
+#   web:  build and serve the browser view (scripts/web.sh): Node.js and npm, emscripten
+#   web-test: the browser view's tests in Chromium, Firefox and WebKit (on Xvfb)
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
@@ -19,14 +21,24 @@ ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils)
 # GoogleTest is built from its sources for i386; the 32-bit libraries come with g++-multilib.
 i386_packages=(g++ g++-multilib cmake make googletest qemu-user)
+# Node.js may come from elsewhere than Debian (with its own npm): only a missing command asks
+# for Debian's package.
+web_packages=(emscripten cmake make imagemagick)
+command -v node >/dev/null || web_packages+=(nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
+# The browsers are Debian's; the tests launch them by path and never download one.
+web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth
+  fonts-liberation)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   ci) wanted=("${ci_packages[@]}") ;;
   i386) wanted=("${i386_packages[@]}") ;;
+  web) wanted=("${web_packages[@]}") ;;
+  web-test) wanted=("${web_test_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test|ci|i386" >&2
+    echo "usage: $0 run|test|ci|i386|web|web-test" >&2
     exit 2
     ;;
 esac

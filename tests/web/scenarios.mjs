@@ -1,0 +1,386 @@
+// The browser view's scenarios, one list for every engine: what a teacher does, typed key by
+// key as a user types, and what the page must show. The page model's own tests cover its
+// rules; these check that the view renders and forwards them in a real browser: the worked
+// examples, a typo marked and mended, the focus advance and Tab order, a choice clearing the
+// page, the decimal separator, the page tabs, copying, accessibility, the narrow layout, no
+// request and nothing stored, and the offline start.
+//
+// Each scenario gets { page, site, lang } and throws on a failure. `real: true` marks the
+// scenarios that need the real page model; the rest also run on the test stand-in module.
+import assert from 'node:assert/strict';
+import { axeSource } from './engines.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(page, fn, arg, what, seconds = 10) {
+  for (let i = 0; i < seconds * 20; i += 1) {
+    if (await page.eval(fn, arg)) return;
+    await sleep(50);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+async function open(page, site) {
+  await page.goto(site.url);
+  await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the page to be ready');
+}
+
+const focused = (page) => page.eval(() => document.activeElement && document.activeElement.id);
+const value = (page, id) => page.eval((name) => document.getElementById(name).value, id);
+const trimmed = async (page, id) => (await value(page, id)).trim();
+const caption = (page, id) => page.eval((name) => document.getElementById(name).textContent, id);
+const invalid = (page, id) => page.eval((name) => document.getElementById(name).getAttribute('aria-invalid') === 'true', id);
+const shown = (page, id) =>
+  page.eval((name) => {
+    const element = document.getElementById(name);
+    return !element.closest('[hidden]') && element.getClientRects().length > 0;
+  }, id);
+
+async function expectFocus(page, id, after) {
+  assert.equal(await focused(page), id, `focus after ${after}`);
+}
+
+async function showPage(page, name) {
+  await page.click(`tab-${name}`);
+  await waitFor(page, (panel) => !document.getElementById(panel).hidden, `panel-${name}`, `page ${name}`);
+}
+
+async function runAxe(page, where) {
+  const loaded = await page.eval(() => typeof window.axe !== 'undefined');
+  if (!loaded) await page.evalSource(axeSource());
+  const result = await page.eval(async () => {
+    const outcome = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+      resultTypes: ['violations'],
+    });
+    return outcome.violations.map((violation) => ({
+      id: violation.id,
+      help: violation.help,
+      nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(' ')),
+    }));
+  });
+  assert.deepEqual(result, [], `axe violations (${where}): ${JSON.stringify(result, null, 1)}`);
+}
+
+// Pressed keys go to the focused control, as a user's would.
+const type = (page, text) => page.type(text);
+
+export const scenarios = [
+  {
+    name: 'Noten mit Wichtung: the worked example typed gives 3,375 and 3',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await expectFocus(page, 'KA1_Edit1', 'the start');
+      await page.click('KA2_Radio1');
+      await expectFocus(page, 'KA1_Edit1', 'choosing "zwei"');
+      assert.equal(await shown(page, 'KA2_Edit1'), true, 'KA2_Edit1 shown with "zwei"');
+      await type(page, '32');
+      await expectFocus(page, 'L1_Edit1', 'the two class tests');
+      await type(page, '4353');
+      await expectFocus(page, 'L5_Edit1', 'four other grades');
+      await page.click('Rechne_Button1');
+      assert.equal(await value(page, 'KDurchschnitt_Edit1'), ' 2,500');
+      assert.equal(await value(page, 'LDurchschnitt_Edit1'), ' 3,750');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit1'), '3,375');
+      assert.equal(await trimmed(page, 'Note_Edit1'), '3');
+      assert.equal(await caption(page, 'Rechne_Button1'), 'Neue Eingabe');
+    },
+  },
+  {
+    name: 'Punkte mit Wichtung: the worked example typed gives 10,650 and 11',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Punkte_W');
+      await page.click('KL1_Edit2');
+      await type(page, '12');
+      await expectFocus(page, 'P1_Edit2', 'the exam mark');
+      await type(page, '09121008');
+      await expectFocus(page, 'P5_Edit2', 'four other marks');
+      await page.click('Rechne_Button2');
+      assert.equal(await trimmed(page, 'PDurchschnitt_Edit2'), '9,750');
+      assert.equal(await trimmed(page, 'PunkteDurchschnitt_Edit2'), '10,650');
+      assert.equal(await trimmed(page, 'Punkte_Edit2'), '11');
+    },
+  },
+  {
+    name: 'a typo is marked without colour alone, its reason shown in text, and mended',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await type(page, '34753');
+      await page.click('Rechne_Button1');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit1'), 'Error');
+      assert.equal(await invalid(page, 'L2_Edit1'), true, 'L2_Edit1 marked aria-invalid');
+      assert.equal(await invalid(page, 'L1_Edit1'), false, 'L1_Edit1 not marked');
+      const marker = await page.eval(() => getComputedStyle(document.getElementById('L2_Edit1')).textDecorationLine);
+      assert.match(marker, /underline/, 'the refused field is underlined, not only red');
+      const reason = await page.eval(() => {
+        const field = document.getElementById('L2_Edit1');
+        const status = document.getElementById(field.getAttribute('aria-describedby'));
+        return status && status.getClientRects().length > 0 ? status.textContent : '';
+      });
+      assert.match(reason, /sonstige Leistung 2/, 'the reason is shown in text');
+      // Mend it: back to the field, delete the 7, type the 3.
+      await page.click('L2_Edit1');
+      await page.press('End');
+      await page.press('Backspace');
+      await type(page, '3');
+      await expectFocus(page, 'L3_Edit1', 'the mended grade');
+      assert.equal(await invalid(page, 'L2_Edit1'), false, 'the mark goes with the change');
+      await page.click('Rechne_Button1');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit1'), '3,525');
+      assert.equal(await trimmed(page, 'Note_Edit1'), '4');
+    },
+  },
+  {
+    name: 'Noten mit Wichtung: the focus advance and the Tab order',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await expectFocus(page, 'KA1_Edit1', 'the start');
+      await page.press('Tab');
+      await expectFocus(page, 'L1_Edit1', 'Tab from KA1_Edit1');
+      for (let n = 2; n <= 39; n += 1) await page.press('Tab');
+      await expectFocus(page, 'L39_Edit1', '38 more Tabs');
+      await page.press('Tab');
+      await expectFocus(page, 'Rechne_Button1', 'Tab from L39_Edit1');
+      await page.press('Tab', { shift: true });
+      await expectFocus(page, 'L39_Edit1', 'Shift+Tab from the button');
+      await type(page, '2');
+      await expectFocus(page, 'Rechne_Button1', 'a grade in the last field');
+      // A point field moves on at two digits, not one.
+      await showPage(page, 'Punkte_D');
+      await page.click('P1_Edit4');
+      await type(page, '1');
+      await expectFocus(page, 'P1_Edit4', 'one digit of a point mark');
+      await type(page, '2');
+      await expectFocus(page, 'P2_Edit4', 'two digits');
+    },
+  },
+  {
+    name: 'choosing "keine" clears the page and hides the class tests',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await type(page, '345');
+      await page.click('Rechne_Button1');
+      assert.equal(await caption(page, 'Rechne_Button1'), 'Neue Eingabe');
+      await page.click('KA0_Radio1');
+      for (const id of ['KA1_Edit1', 'L1_Edit1', 'L2_Edit1', 'NotenDurchschnitt_Edit1', 'Note_Edit1']) {
+        assert.equal(await value(page, id), '', `${id} cleared`);
+      }
+      assert.equal(await shown(page, 'KA1_Edit1'), false, 'the class tests hidden');
+      await expectFocus(page, 'L1_Edit1', 'choosing "keine"');
+      assert.equal(await caption(page, 'Rechne_Button1'), 'Berechne Note');
+    },
+  },
+  {
+    name: 'the decimal separator follows the browser language (de-DE: comma)',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '23');
+      await page.click('Rechne_Button3');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), '2,500');
+    },
+  },
+  {
+    name: 'the decimal separator follows the browser language (en-US: point)',
+    real: true,
+    lang: 'en-US',
+    async run({ page, site }) {
+      await open(page, site);
+      assert.match(await page.eval(() => navigator.language), /^en/);
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '23');
+      await page.click('Rechne_Button3');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), '2.500');
+    },
+  },
+  {
+    name: 'view: a typed grade moves the focus on and a refused one is marked (stand-in)',
+    standIn: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await expectFocus(page, 'N1_Edit3', 'the start');
+      await type(page, '7');
+      await expectFocus(page, 'N2_Edit3', 'a grade');
+      await page.click('Rechne_Button3');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), 'Error');
+      assert.equal(await invalid(page, 'N1_Edit3'), true);
+      await page.click('N1_Edit3');
+      await page.press('End');
+      await page.press('Backspace');
+      assert.equal(await invalid(page, 'N1_Edit3'), false);
+    },
+  },
+  {
+    name: 'the page tabs are a tab list: arrows, Home and End',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      const tabs = await page.eval(() => [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.id));
+      assert.ok(tabs.length >= 2, 'at least two tabs');
+      await page.click(tabs[0]);
+      await page.press('ArrowRight');
+      await expectFocus(page, tabs[1], 'ArrowRight');
+      const selected = await page.eval(() => {
+        const tab = document.activeElement;
+        return tab.getAttribute('aria-selected') === 'true' && !document.getElementById(tab.getAttribute('aria-controls')).hidden;
+      });
+      assert.equal(selected, true, 'the focused tab is chosen and its page shown');
+      await page.press('End');
+      await expectFocus(page, tabs[tabs.length - 1], 'End');
+      await page.press('Home');
+      await expectFocus(page, tabs[0], 'Home');
+      await page.press('ArrowLeft');
+      await expectFocus(page, tabs[tabs.length - 1], 'ArrowLeft from the first tab');
+    },
+  },
+  {
+    name: 'Ctrl+C on the calculate button copies the results as one line',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '23');
+      await page.click('Rechne_Button3');
+      await page.eval(() => {
+        window.copiedText = null;
+        window.addEventListener('copy', (event) => {
+          window.copiedText = event.clipboardData.getData('text/plain');
+        });
+        document.getElementById('Rechne_Button3').focus();
+      });
+      await page.press('c', { control: true });
+      const copied = await page.eval(() => window.copiedText);
+      const shownText = await trimmed(page, 'NotenDurchschnitt_Edit3');
+      assert.ok(copied && copied.includes(shownText), `copied "${copied}" holds "${shownText}"`);
+    },
+  },
+  {
+    name: 'accessibility: axe finds no violation, ready and in the error state, on every page',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      const pages = await page.eval(() => [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.id.slice(4)));
+      for (const name of pages) {
+        await showPage(page, name);
+        await runAxe(page, `${name} ready`);
+        const button = await page.eval((panel) => {
+          const found = document.getElementById(panel).querySelector('button.calc');
+          return found ? found.id : null;
+        }, `panel-${name}`);
+        if (button) {
+          await page.click(button); // an empty page is an error
+          await runAxe(page, `${name} error`);
+        }
+      }
+    },
+  },
+  {
+    name: 'narrow screens (360 CSS px): no horizontal scrolling, targets of 24 px, field text of 16 px',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await page.setViewport({ width: 360, height: 740 });
+      try {
+        await open(page, site);
+        const pages = await page.eval(() => [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.id.slice(4)));
+        for (const name of pages) {
+          await showPage(page, name);
+          const layout = await page.eval(() => {
+            const small = [...document.querySelectorAll('input, button')]
+              .filter((element) => element.getClientRects().length > 0)
+              .map((element) => ({ id: element.id, box: element.getBoundingClientRect() }))
+              .filter(({ box }) => box.width < 23.5 || box.height < 23.5)
+              .map(({ id, box }) => `${id} ${box.width}x${box.height}`);
+            const smallText = [...document.querySelectorAll('input.entry')]
+              .filter((element) => element.getClientRects().length > 0 && parseFloat(getComputedStyle(element).fontSize) < 16)
+              .map((element) => element.id);
+            return {
+              overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+              small,
+              smallText,
+            };
+          });
+          assert.ok(layout.overflow <= 0, `${name}: ${layout.overflow} px to scroll sideways`);
+          assert.deepEqual(layout.small, [], `${name}: targets under 24 px`);
+          assert.deepEqual(layout.smallText, [], `${name}: entry text under 16 px`);
+        }
+        await runAxe(page, 'narrow');
+      } finally {
+        await page.setViewport({ width: 1024, height: 768 });
+      }
+    },
+  },
+  {
+    name: 'no request after loading, no cookie, nothing stored',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+        'the service worker to control the page');
+      const before = site.requests.length;
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '2345');
+      await page.click('Rechne_Button3');
+      await sleep(300);
+      // The browser itself may ask for sw.js, to see whether the site has a new version (Firefox
+      // does so a moment after a load); that carries nothing typed. Nothing else may go out.
+      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
+      assert.deepEqual(sent, [], 'requests while typing and calculating');
+      const stored = await page.eval(async () => {
+        const databases = indexedDB.databases ? await indexedDB.databases() : [];
+        const cached = [];
+        for (const key of await caches.keys()) {
+          for (const request of await (await caches.open(key)).keys()) cached.push(request.url);
+        }
+        return {
+          cookie: document.cookie,
+          local: localStorage.length,
+          session: sessionStorage.length,
+          databases: databases.length,
+          foreign: cached.filter((url) => new URL(url).origin !== location.origin),
+          withQuery: cached.filter((url) => [...new URL(url).searchParams.keys()].some((key) => key !== '__WB_REVISION__')),
+        };
+      });
+      assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0, foreign: [], withQuery: [] });
+    },
+  },
+  {
+    name: 'after one visit the page loads and computes with the server stopped',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+        'the service worker to control the page');
+      await site.stop();
+      try {
+        await page.reload();
+        await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the offline page');
+        await showPage(page, 'Noten_D');
+        await page.click('N1_Edit3');
+        await type(page, '23');
+        await page.click('Rechne_Button3');
+        const result = await trimmed(page, 'NotenDurchschnitt_Edit3');
+        assert.ok(result !== '' && result !== 'Error', `offline result "${result}"`);
+      } finally {
+        await site.start();
+      }
+    },
+  },
+];

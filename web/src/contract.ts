@@ -1,0 +1,85 @@
+// The JavaScript face of the WebAssembly build: the layout rows, the page model's patches and
+// the module's entry points. The model decides everything a page does; the view only renders
+// what these describe and forwards the user's events.
+
+export type Kind =
+  | 'pageControl'
+  | 'page'
+  | 'group'
+  | 'label'
+  | 'radio'
+  | 'edit'
+  | 'markEdit'
+  | 'weightEdit'
+  | 'display'
+  | 'button'
+  | 'memo';
+
+export interface Font {
+  family: string;
+  size: number; // character height in design pixels
+  bold: boolean;
+}
+
+// One row of the window's layout table. Places and sizes are design pixels inside the parent.
+export interface LayoutRow {
+  name: string;
+  kind: Kind;
+  parent: string | null;
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  font?: Font | null;
+  caption?: string;
+  accessibleName?: string;
+  tabOrder?: number; // position among the siblings; absent or negative: none
+  maxLength?: number; // 0: no limit
+  hidden?: boolean;
+  tabStop?: boolean;
+  checked?: boolean;
+  labelFor?: string | null;
+  group?: string | null; // radio buttons of one exclusive group share it
+  page?: string | null;
+  mainResult?: boolean;
+}
+
+// What changed on one control; only the keys present changed.
+export interface ControlPatch {
+  text?: string;
+  shown?: boolean;
+  tabStop?: boolean;
+  checked?: boolean;
+  caption?: string;
+  refused?: boolean;
+  reason?: string;
+}
+
+export interface PagePatch {
+  error?: boolean; // the main result field shows the error display
+  reason?: string; // why, as a sentence ("" when there is no error)
+  results?: string; // the page's results as one line, for the clipboard and screen readers
+}
+
+export interface Patch {
+  controls?: Record<string, ControlPatch>;
+  focus?: string | null;
+  select?: boolean;
+  pages?: Record<string, PagePatch>;
+  error?: string; // a programming fault: an unknown control
+}
+
+export interface PageModel {
+  edit(name: string, text: string): string;
+  choose(name: string): string;
+  press(name: string): string;
+  state(): string;
+}
+
+export interface FerolimModule {
+  layoutJson(): string;
+  infoText(): string;
+  Ferolim: new (decimalSeparator: string) => PageModel;
+}
+
+export type CreateFerolim = (options?: Record<string, unknown>) => Promise<FerolimModule>;
