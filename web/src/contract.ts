@@ -53,6 +53,8 @@ export interface ControlPatch {
   caption?: string;
   refused?: boolean;
   reason?: string;
+  error?: boolean; // a main result field: the error display
+  description?: string; // what a reader hears besides the name: a reason, or the results
 }
 
 export interface PagePatch {
@@ -74,6 +76,7 @@ export interface PageModel {
   choose(name: string): string;
   press(name: string): string;
   state(): string;
+  copy?(name: string): string;
 }
 
 export interface FerolimModule {

@@ -3,7 +3,7 @@
 // which field shows, where the focus goes, what a click clears and what a result says all come
 // from the model.
 
-import type { ControlPatch, LayoutRow, PageModel, PagePatch, Patch } from './contract';
+import type { ControlPatch, LayoutRow, PageModel, Patch } from './contract';
 
 interface Control {
   row: LayoutRow;
@@ -19,7 +19,9 @@ interface PageParts {
   tab: HTMLButtonElement;
   panel: HTMLElement;
   status: HTMLElement; // the reason of an error in text, the results for screen readers
-  results: string; // what Ctrl+C on the page's button copies
+  error: boolean; // the main result field shows the error display
+  reason: string; // why, in words
+  results: string; // the results as one line: what Ctrl+C on the page's button copies
   mainResults: HTMLElement[];
 }
 
@@ -190,7 +192,7 @@ export class View {
         this.tablist.appendChild(tab);
         const pageControl = this.controls.get(row.parent ?? '');
         (pageControl?.box ?? this.root).appendChild(panel);
-        this.pages.set(row.name, { tab, panel, status, results: '', mainResults: [] });
+        this.pages.set(row.name, { tab, panel, status, error: false, reason: '', results: '', mainResults: [] });
         this.pageNames.push(row.name);
         box = target = panel;
         break;
@@ -331,7 +333,9 @@ export class View {
       const active = document.activeElement as HTMLElement | null;
       const control = active ? this.controls.get(active.id) : undefined;
       if (!control || control.row.kind !== 'button' || !control.row.page) return;
-      const results = this.pages.get(control.row.page)?.results ?? '';
+      const results = this.model.copy
+        ? this.model.copy(control.row.name)
+        : (this.pages.get(control.row.page)?.results ?? '');
       if (!results || !event.clipboardData) return;
       event.clipboardData.setData('text/plain', results);
       event.preventDefault();
@@ -378,18 +382,26 @@ export class View {
 
   apply(patch: Patch): void {
     if (patch.error) console.error(`Ferolim: ${patch.error}`);
+    const touched = new Set<PageParts>();
     for (const [name, change] of Object.entries(patch.controls ?? {})) {
       const control = this.controls.get(name);
       if (!control) {
         console.error(`Ferolim: no control ${name}`);
         continue;
       }
-      this.applyControl(control, change);
+      const page = control.row.page ? this.pages.get(control.row.page) : undefined;
+      this.applyControl(control, change, page);
+      if (page) touched.add(page);
     }
     for (const [name, change] of Object.entries(patch.pages ?? {})) {
       const page = this.pages.get(name);
-      if (page) this.applyPage(page, change);
+      if (!page) continue;
+      if (change.error !== undefined) page.error = change.error;
+      if (change.reason !== undefined) page.reason = change.reason;
+      if (change.results !== undefined) page.results = change.results;
+      touched.add(page);
     }
+    for (const page of touched) this.showStatus(page);
     if (patch.focus) {
       const target = this.controls.get(patch.focus)?.target;
       if (target) {
@@ -401,8 +413,9 @@ export class View {
     }
   }
 
-  private applyControl(control: Control, change: ControlPatch): void {
+  private applyControl(control: Control, change: ControlPatch, page: PageParts | undefined): void {
     const { box, target } = control;
+    const kind = control.row.kind;
     if (change.text !== undefined && target instanceof HTMLInputElement && target.value !== change.text) {
       target.value = change.text;
     }
@@ -420,32 +433,41 @@ export class View {
       if (control.captionNode.textContent !== text) control.captionNode.textContent = text;
     }
     if (change.refused !== undefined) {
-      const page = control.row.page ? this.pages.get(control.row.page) : undefined;
       if (change.refused) {
         target.setAttribute('aria-invalid', 'true');
         if (page) target.setAttribute('aria-describedby', page.status.id);
       } else {
         target.removeAttribute('aria-invalid');
         target.removeAttribute('aria-describedby');
+        target.removeAttribute('title');
       }
       target.classList.toggle('refused', change.refused);
     }
+    // A main result field's error display and its reason, a refused field's own reason (shown on
+    // hover, as the desktop's tooltip), a button's description (the results): the page's status.
+    if (page && kind === 'display' && control.row.mainResult) {
+      if (change.error !== undefined) page.error = change.error;
+      if (change.description !== undefined) page.reason = change.description;
+    } else if (change.description !== undefined) {
+      if (entryKinds.has(kind)) {
+        if (change.description) target.title = change.description;
+        else target.removeAttribute('title');
+      } else if (page && kind === 'button') {
+        page.results = change.description;
+      }
+    }
   }
 
-  private applyPage(page: PageParts, change: PagePatch): void {
-    if (change.results !== undefined) page.results = change.results;
-    if (change.error !== undefined) {
-      for (const field of page.mainResults) {
-        field.classList.toggle('error', change.error);
-        if (change.error) field.setAttribute('aria-describedby', page.status.id);
-        else field.removeAttribute('aria-describedby');
-      }
-      page.status.classList.toggle('error', change.error);
+  // The status line says why a calculation failed, in text; otherwise it holds the results for
+  // screen readers only, since the result fields show them.
+  private showStatus(page: PageParts): void {
+    for (const field of page.mainResults) {
+      field.classList.toggle('error', page.error);
+      if (page.error) field.setAttribute('aria-describedby', page.status.id);
+      else field.removeAttribute('aria-describedby');
     }
-    // The status line says why a calculation failed in text; results are there for screen
-    // readers only, since the result fields show them.
-    const error = page.status.classList.contains('error');
-    const text = error ? (change.reason ?? page.status.textContent ?? '') : page.results;
+    page.status.classList.toggle('error', page.error);
+    const text = page.error ? page.reason : page.results;
     if (page.status.textContent !== text) page.status.textContent = text;
   }
 }
