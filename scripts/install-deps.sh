@@ -3,13 +3,14 @@
 # never removes or upgrades anything. apt-get waits up to ten minutes for a package lock that
 # another apt-get or an update service holds. As root it calls apt-get directly, otherwise
 # through sudo; a user without sudo is told which packages to install and the script stops.
-# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test
+# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)
 #   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
 #   i386: the core tests built for i386 and run under qemu (scripts/i386-core-tests.sh)
 #   web:  build and serve the browser view (scripts/web.sh): Node.js and npm, emscripten
 #   web-test: the browser view's tests in Chromium, Firefox and WebKit (on Xvfb)
+#   fresh: the check of the README's commands in a fresh Debian 12 root (scripts/fresh-check.sh)
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
@@ -29,6 +30,8 @@ command -v npm >/dev/null || web_packages+=(npm)
 # The browsers are Debian's; the tests launch them by path and never download one.
 web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth
   fonts-liberation)
+# curl asks the browser command's server for its page.
+fresh_packages=(debootstrap curl)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -37,8 +40,9 @@ case "${1:-}" in
   i386) wanted=("${i386_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
   web-test) wanted=("${web_test_packages[@]}") ;;
+  fresh) wanted=("${fresh_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test|ci|i386|web|web-test" >&2
+    echo "usage: $0 run|test|ci|i386|web|web-test|fresh" >&2
     exit 2
     ;;
 esac
