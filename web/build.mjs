@@ -50,7 +50,11 @@ await esbuild.build({
   logLevel: 'warning',
 });
 
-copyFileSync(path.join(here, 'index.html'), path.join(out, 'index.html'));
+// The module's .wasm is fetched as soon as the page starts (its loader would ask for it only once
+// it runs); a module without one (the tests' stand-in) drops that hint.
+let html = readFileSync(path.join(here, 'index.html'), 'utf8');
+if (!existsSync(path.join(moduleDir, 'ferolim.wasm'))) html = html.replace(/<link rel="preload" href="ferolim.wasm"[^>]*>\n/, '');
+writeFileSync(path.join(out, 'index.html'), html);
 const manifest = JSON.parse(readFileSync(path.join(here, 'manifest.webmanifest'), 'utf8'));
 writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify(manifest));
 

@@ -20,6 +20,7 @@ async function start(): Promise<void> {
     document.getElementById('loading')?.remove();
     view.start();
     document.documentElement.dataset.ready = 'true';
+    performance.mark('ferolim-ready'); // the page takes input from here on
   } catch (error) {
     const message = document.getElementById('loading');
     if (message) message.textContent = 'Ferolim konnte nicht geladen werden.';

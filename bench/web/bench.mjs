@@ -1,0 +1,134 @@
+// Browser view benchmark in headless Chromium (Debian's, launched by its path):
+// - first visit: every byte the first visit transfers (the page, its script, style sheet,
+//   module, icons, and the service worker's own fetch of the files it keeps offline),
+//   compressed with gzip -9 and with Brotli as a static server would send them;
+// - start: from navigation to the page that takes input (the `ferolim-ready` mark, set once the
+//   model's start state is applied and the focus is in the first field), over N cold loads,
+//   each in a fresh browser context with empty caches and no service worker;
+// - keystroke: from a key's keydown to the page's new state laid out (the model's answer
+//   applied and the layout computed), over a run of typed marks and calculations.
+//   node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400]
+import { readFileSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { serve } from '../../scripts/web-serve.mjs';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+const { values } = parseArgs({
+  options: {
+    site: { type: 'string' },
+    loads: { type: 'string', default: '15' },
+    marks: { type: 'string', default: '400' },
+  },
+});
+if (!values.site) {
+  console.error('usage: node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400]');
+  process.exit(2);
+}
+
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const percentile = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(list.length * p))];
+const kb = (bytes) => (bytes / 1000).toFixed(1);
+
+const site = await serve(values.site, 0);
+const browser = await puppeteer.launch({
+  executablePath: process.env.FEROLIM_CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--lang=de-DE'],
+});
+
+try {
+  // --- first visit: what goes over the wire until the service worker keeps the site
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const before = site.requests.length;
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const transfers = site.requests.slice(before);
+    let raw = 0;
+    let gzip = 0;
+    let brotli = 0;
+    const files = new Map();
+    for (const request of transfers) {
+      let file = path.join(values.site, decodeURIComponent(request));
+      if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
+      if (!files.has(file)) {
+        const bytes = readFileSync(file);
+        files.set(file, {
+          raw: bytes.length,
+          gzip: gzipSync(bytes, { level: 9 }).length,
+          brotli: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+        });
+      }
+      const sizes = files.get(file);
+      raw += sizes.raw;
+      gzip += sizes.gzip;
+      brotli += sizes.brotli;
+    }
+    console.log(`first visit: ${transfers.length} requests, ${kb(raw)} kB raw, ${kb(gzip)} kB gzip -9, ${kb(brotli)} kB Brotli`);
+    for (const [file, sizes] of [...files].sort((a, b) => b[1].gzip - a[1].gzip)) {
+      const count = transfers.filter((request) => file.endsWith(request === '/' ? 'index.html' : request)).length;
+      console.log(`  ${path.relative(values.site, file).padEnd(26)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${count}`);
+    }
+    await context.close();
+  }
+
+  // --- navigation to input-ready, cold
+  {
+    const times = [];
+    for (let i = 0; i < Number(values.loads); i += 1) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(site.url, { waitUntil: 'load' });
+      await page.waitForFunction(() => performance.getEntriesByName('ferolim-ready').length > 0);
+      times.push(await page.evaluate(() => performance.getEntriesByName('ferolim-ready')[0].startTime));
+      await context.close();
+    }
+    console.log(`navigation to input-ready, ${times.length} cold loads: median ${median(times).toFixed(1)} ms, ` +
+      `min ${Math.min(...times).toFixed(1)} ms, max ${Math.max(...times).toFixed(1)} ms`);
+  }
+
+  // --- keystroke to the laid-out new state
+  {
+    const page = await browser.newPage();
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.evaluate(() => {
+      window.keyTimes = [];
+      let start = 0;
+      window.addEventListener('keydown', () => { start = performance.now(); }, true);
+      // Runs after the view's own handler (the window is the last stop of the event's way).
+      window.addEventListener('input', () => {
+        void document.body.getBoundingClientRect(); // the new state's layout
+        window.keyTimes.push(performance.now() - start);
+      });
+    });
+    await page.click('#tab-Noten_D');
+    const marks = Number(values.marks);
+    let typed = 0;
+    while (typed < marks) {
+      await page.click('#N1_Edit3');
+      for (let field = 0; field < 40 && typed < marks; field += 1, typed += 1) {
+        await page.keyboard.type(String(1 + (typed % 6)));
+      }
+      await page.click('#Rechne_Button3'); // calculate
+      await page.click('#Rechne_Button3'); // Neue Eingabe: clear
+    }
+    const times = await page.evaluate(() => window.keyTimes);
+    console.log(`keystroke to laid-out state, ${times.length} typed marks: median ${median(times).toFixed(3)} ms, ` +
+      `95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
+  }
+} finally {
+  await browser.close();
+  await site.close();
+}
