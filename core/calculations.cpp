@@ -276,6 +276,7 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
   ergebnis.pDurchschnitt =
       mitPrefix(" ", DurchschnittText(durchschnitt, punktePrecision, decimalSeparator));
   const double wert = GewichteterWert(klausur, w, durchschnitt, restWichtung);
+  ergebnis.gewichteterWert = wert;
   // The weighted value is shown with the grades' precision: 12.375 reads "12,380".
   ergebnis.punkteDurchschnitt =
       mitPrefix("  ", DurchschnittText(wert, notenPrecision, decimalSeparator));

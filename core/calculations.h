@@ -48,6 +48,9 @@ struct PunkteWErgebnis {
   std::optional<std::string> pDurchschnitt;       // PDurchschnitt_Edit2
   std::optional<std::string> punkteDurchschnitt;  // PunkteDurchschnitt_Edit2
   std::optional<std::string> punkte;              // Punkte_Edit2
+  // The weighted value itself, for the worked calculation: a value of 10 or more shows only two
+  // real decimals in its field ("12,380"), the Rechenweg gives all three.
+  double gewichteterWert = 0.0;
 };
 
 // The plain averages write one field: NotenDurchschnitt_Edit3 or PunkteDurchschnitt_Edit4.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/decimal_number.h"
 #include "core/decimal_rounding.h"
 #include "core/extended.h"
 
@@ -41,16 +42,8 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A typed number as the text spells it: sign * digits * 10^power, `digits` without leading zeros
-// (empty for zero).
-struct DecimalNumber {
-  bool negative = false;
-  std::string digits;
-  std::int64_t power = 0;
-};
+}  // namespace
 
-// The accepted forms: blanks, a sign, digits, the separator and more digits (at least one digit
-// or the separator), an exponent whose digits may be missing, blanks, and nothing else.
 std::optional<DecimalNumber> readDecimalNumber(std::string_view text,
                                                std::string_view decimalSeparator) {
   DecimalNumber number;
@@ -112,6 +105,8 @@ std::optional<DecimalNumber> readDecimalNumber(std::string_view text,
   number.power = exponent - static_cast<std::int64_t>(fractionDigits);
   return number;
 }
+
+namespace {
 
 // number / 100 as a double, or nothing when the quotient does not fit a double. The digits form
 // one whole number, scaled once by the power of ten; that number and the quotient are each

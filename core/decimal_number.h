@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferolim {
+
+// A typed number exactly as the text spells it, before any rounding: sign * digits *
+// 10^power, `digits` without leading zeros (empty for zero).
+struct DecimalNumber {
+  bool negative = false;
+  std::string digits;
+  std::int64_t power = 0;
+};
+
+// The accepted forms of a typed weight: blanks, a sign, digits, the separator and more digits
+// (at least one digit or the separator), an exponent whose digits may be missing, blanks, and
+// nothing else. Nothing for any other text.
+std::optional<DecimalNumber> readDecimalNumber(std::string_view text,
+                                               std::string_view decimalSeparator);
+
+}  // namespace ferolim

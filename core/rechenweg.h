@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculations.h"
+
+namespace ferolim {
+
+// The worked calculation of a page (its "Rechenweg"): German lines (UTF-8) that show how the
+// result fields came about, so that a teacher can justify a mark. For the grade page:
+//
+//   Klassenarbeiten: (3 + 2) : 2 = 2,500
+//   sonstige Leistungen: (4 + 3 + 5 + 3) : 4 = 3,750
+//   Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375
+//   Note: 3,375 wird zu 3
+//
+// Every average is the text its result field shows, or, where that field shows fewer real
+// decimals, the same value written by the same rule with three. A line says "=" only when it is
+// an exact equation of the numbers it shows, and "≈" where a shown number is rounded. After an
+// error there is no Rechenweg: the functions give no lines.
+//
+// `ergebnis` is what the page's calculation gave for `eingabe` with the same separator.
+
+std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
+                                           const NotenWErgebnis& ergebnis,
+                                           std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
+                                            const PunkteWErgebnis& ergebnis,
+                                            std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, 40>& noten,
+                                           const DurchschnittErgebnis& ergebnis,
+                                           std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, 40>& punkte,
+                                            const DurchschnittErgebnis& ergebnis,
+                                            std::string_view decimalSeparator);
+
+// The same, calculating the page first.
+std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
+                                           std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
+                                            std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, 40>& noten,
+                                           std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, 40>& punkte,
+                                            std::string_view decimalSeparator);
+
+// The lines as one text, one line each, for a tooltip or the clipboard.
+std::string RechenwegText(const std::vector<std::string>& zeilen);
+
+}  // namespace ferolim
