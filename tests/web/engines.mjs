@@ -56,6 +56,8 @@ async function launchPuppeteer(engine, { lang, width, height }) {
       ? await puppeteer.launch({
           executablePath: chromiumPath,
           headless: true,
+          timeout: 90000,
+          protocolTimeout: 120000,
           userDataDir: profile,
           args: [
             '--no-sandbox',
@@ -75,6 +77,8 @@ async function launchPuppeteer(engine, { lang, width, height }) {
           protocol: 'webDriverBiDi',
           executablePath: firefoxPath,
           headless: true,
+          timeout: 90000,
+          protocolTimeout: 120000,
           userDataDir: profile,
           extraPrefsFirefox: {
             'intl.accept_languages': lang,
@@ -188,7 +192,7 @@ async function launchWebKit({ lang, width, height }) {
     env: { ...process.env, DISPLAY: x.display, LANGUAGE: lang.replace('-', '_'), LANG: locale, LC_ALL: locale },
   });
   try {
-    await waitForPort(port, driverProcess, 20);
+    await waitForPort(port, driverProcess, 60);
   } catch (error) {
     driverProcess.kill();
     x.stop();

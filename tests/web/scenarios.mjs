@@ -62,6 +62,36 @@ async function runAxe(page, where) {
   assert.deepEqual(result, [], `axe violations (${where}): ${JSON.stringify(result, null, 1)}`);
 }
 
+// Records, for every input event, where the focus is once the view has handled it (a listener
+// on the window runs after the view's own), whether that control is shown and enabled, and every
+// element the view removed. On-screen keyboards (iOS) stay open only when the focus moves inside
+// the input handler itself and the field that has or gets it is never re-created, hidden or
+// disabled.
+async function watchFocus(page) {
+  await page.eval(() => {
+    window.focusLog = { moves: [], removed: [] };
+    window.addEventListener('input', (event) => {
+      const active = document.activeElement;
+      const usable = active && active.getClientRects().length > 0 && !active.disabled;
+      window.focusLog.moves.push(`${event.target.id}>${active ? active.id : ''}${usable ? '' : ' (hidden or disabled)'}`);
+    });
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.removedNodes) {
+          if (node.nodeType === Node.ELEMENT_NODE) window.focusLog.removed.push(node.id || node.tagName);
+        }
+      }
+    }).observe(document.getElementById('ferolim'), { subtree: true, childList: true });
+  });
+}
+
+async function expectFocusMoves(page, moves) {
+  await new Promise((resolve) => setTimeout(resolve, 50)); // the observer's records
+  const log = await page.eval(() => window.focusLog);
+  assert.deepEqual(log.moves, moves, 'the focus at the end of each input event');
+  assert.deepEqual(log.removed, [], 'elements the view removed');
+}
+
 // Pressed keys go to the focused control, as a user's would.
 const type = (page, text) => page.type(text);
 
@@ -76,10 +106,13 @@ export const scenarios = [
       await page.click('KA2_Radio1');
       await expectFocus(page, 'KA1_Edit1', 'choosing "zwei"');
       assert.equal(await shown(page, 'KA2_Edit1'), true, 'KA2_Edit1 shown with "zwei"');
+      await watchFocus(page);
       await type(page, '32');
       await expectFocus(page, 'L1_Edit1', 'the two class tests');
       await type(page, '4353');
       await expectFocus(page, 'L5_Edit1', 'four other grades');
+      await expectFocusMoves(page, ['KA1_Edit1>KA2_Edit1', 'KA2_Edit1>L1_Edit1', 'L1_Edit1>L2_Edit1',
+        'L2_Edit1>L3_Edit1', 'L3_Edit1>L4_Edit1', 'L4_Edit1>L5_Edit1']);
       await page.click('Rechne_Button1');
       assert.equal(await value(page, 'KDurchschnitt_Edit1'), ' 2,500');
       assert.equal(await value(page, 'LDurchschnitt_Edit1'), ' 3,750');
@@ -215,8 +248,10 @@ export const scenarios = [
     async run({ page, site }) {
       await open(page, site);
       await expectFocus(page, 'N1_Edit3', 'the start');
-      await type(page, '7');
-      await expectFocus(page, 'N2_Edit3', 'a grade');
+      await watchFocus(page);
+      await type(page, '72');
+      await expectFocus(page, 'N3_Edit3', 'two grades');
+      await expectFocusMoves(page, ['N1_Edit3>N2_Edit3', 'N2_Edit3>N3_Edit3']);
       await page.click('Rechne_Button3');
       assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), 'Error');
       assert.equal(await invalid(page, 'N1_Edit3'), true);
