@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages that a task needs, but only those that are missing; it
-# never removes or upgrades anything. apt-get waits up to ten minutes for a package lock that
-# another apt-get or an update service holds. As root it calls apt-get directly, otherwise
-# through sudo; a user without sudo is told which packages to install and the script stops.
+# never removes a package, though apt may upgrade an installed library that a new package needs.
+# apt-get waits up to ten minutes for a package lock that another apt-get or an update service
+# holds. As root it calls apt-get directly, otherwise through sudo; a user without sudo is told
+# which packages to install and the script stops.
 # Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)

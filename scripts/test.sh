@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds Ferolim with its tests in build-test and
-# runs them all with ctest (core, window, and the real program's exits under Xvfb). It changes
-# no installed package but for adding missing ones. .ci/run adds the slower checks.
+# runs them all with ctest (core, window, and the real program's exits under Xvfb). It removes
+# no package and only adds missing ones (apt may upgrade a library that one of them needs).
+# .ci/run adds the slower checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/step.sh
