@@ -21,7 +21,7 @@
 # folder and removes it again. The command runs as root in a chroot inside a private mount and
 # PID namespace, so /proc, /sys and /dev are mounted for it alone and everything it starts
 # (Xvfb, a web server) ends with the namespace. The full output goes to
-# ~/.cache/ferolim/fresh-check-MODE.log; the step lines are shown as they come.
+# ~/.cache/ferolim/fresh-check-MODE-COMMIT.log; the step lines are shown as they come.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,7 +78,8 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferolim
 mkdir -p "$cache"
 architecture=$(dpkg --print-architecture)
 root_tarball=$cache/debian12-minbase-${architecture}.tar.gz
-log=$cache/fresh-check-${mode}.log
+# One log per mode and commit, so that checks of two commits may run at once.
+log=$cache/fresh-check-${mode}-${commit_id:0:12}.log
 
 # --- The Debian 12 entries of this machine's apt sources
 # Prints "URI SUITE COMPONENT..." for every enabled binary ("deb") entry, from the one-line format
