@@ -4,16 +4,19 @@
 # Tests Ferolim for Windows under Wine, in a Wine prefix of its own inside the build folder:
 # - Ferolim.exe is one file: it imports Windows system DLLs only, carries its icon (the 32 x 32
 #   16-colour picture first) and version information; the portable zip holds it alone;
-# - the core's GoogleTest suite and the window's Qt Test suites (offscreen platform), built for
-#   Windows, pass under Wine;
 # - Ferolim.exe on a virtual X server: a 7 turns the result field red, and the Info page's two
 #   worked examples typed in give 3,375 and 3, and 10,650 and 11, read back from screenshots;
+# - the core's GoogleTest suite and the window's Qt Test suites (offscreen platform), built for
+#   Windows, pass under Wine;
 # - the installer, run silently for all users and for the current user, puts the program where
 #   it starts, and the uninstaller leaves nothing behind.
 # Wine lacks Arial, Times New Roman and Courier New; the prefix replaces them with the Liberation
 # fonts of the same metrics.
+# Every wait has a time limit. A step that fails stops the programs it started; a program that
+# shows no window ends the run, as the steps after it need one. The run always ends, with the
+# failed steps named, and stops whatever it started in Wine on any exit.
 # Usage: scripts/windows-test.sh <build folder>   (scripts/windows.sh --test builds first)
-set -euo pipefail
+set -eEuo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
@@ -33,22 +36,98 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 # A German desktop: Wine takes its locale from here, and the results show a decimal comma.
 export LC_ALL=de_DE.UTF-8 LANGUAGE=de
 
+# Time limits: nothing here waits without one, so the test always ends and names the step that
+# failed. Wine and the program may start slowly on a busy machine; none of these is reached when
+# all is well.
+window_limit=60   # for the program's window to appear
+wine_limit=60     # for a short Wine command (reg, taskkill)
+setup_limit=180   # for making the prefix, for the installer and for the uninstaller
+wait_limit=90     # for every program in the prefix to end (wineserver -w)
+test_limit=300    # for one test of the suites, under ctest
+
 failures=0
+step_name=
+step_failures=0
+failed_steps=()
 pass() { echo "  ok    $*"; }
 fail() {
   echo "  FAIL  $*" >&2
   failures=$((failures + 1))
+  step_failures=$((step_failures + 1))
 }
-section() { printf '\n[%s] %s\n' "$(date +%H:%M:%S)" "$*"; }
+# A step that failed leaves nothing running that the next one could wait for.
+end_step() {
+  if [ "$step_failures" -gt 0 ]; then
+    failed_steps+=("$step_name")
+    stop_wine
+  fi
+  step_failures=0
+}
+section() {
+  end_step
+  step_name=$*
+  printf '\n[%s] %s\n' "$(date +%H:%M:%S)" "$*"
+}
 
 xvfb_pid=
 program_pid=
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+# Stops the program started last and then every other program in this Wine prefix.
+stop_wine() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$program_pid" 2>/dev/null || true
+    program_pid=
+  fi
+  timeout 30 wineserver -k 2>/dev/null || true
 }
-trap cleanup EXIT
+
+# Waits until no program runs in the prefix any more; what still runs after the time limit is
+# stopped, and the step fails.
+wait_for_wine() {
+  if ! timeout "$wait_limit" wineserver -w 2>/dev/null; then
+    fail "a program was still running in Wine after ${wait_limit} s and has been stopped"
+    stop_wine
+  fi
+}
+wine_bounded() {
+  timeout -k 5 "$wine_limit" wine "$@"
+}
+
+# Ends the run: names the steps that failed and leaves nothing running.
+finish() {
+  section "Result"
+  finished=1
+  echo "  screenshots and logs: $work"
+  if [ "$failures" -gt 0 ]; then
+    echo "windows-test: $failures check(s) FAILED, in: $(printf '%s; ' "${failed_steps[@]}" |
+      sed 's/; $//')" >&2
+    exit 1
+  fi
+  echo "windows-test: every check passed"
+}
+# Without a prefix or a program that shows its window, the steps after this one cannot be tried.
+give_up() {
+  echo "  the steps after this one are left out" >&2
+  finish
+}
+
+# On any exit: nothing of this run is left running, and an early end names its step.
+finished=0
+failed_command=
+on_exit() {
+  local status=$?
+  stop_wine
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  if [ "$finished" -eq 0 ]; then
+    echo "windows-test: ended early, in the step \"$step_name\"" \
+      "(status $status${failed_command:+, after: $failed_command})" >&2
+  fi
+}
+trap on_exit EXIT
+trap 'failed_command=$BASH_COMMAND' ERR
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # --- the files ------------------------------------------------------------------------------
 section "Ferolim.exe, the installer and the zip"
@@ -95,27 +174,40 @@ fi
 
 # --- the Wine prefix ------------------------------------------------------------------------
 section "Wine prefix $WINEPREFIX"
-wineserver -k 2>/dev/null || true
+stop_wine
 rm -rf "$WINEPREFIX"
 start_xvfb "$work" -screen 0 1280x1024x24 -dpi 96 ||
   { echo "windows-test: Xvfb did not start" >&2; exit 1; }
 
-wineboot -i >"$work/wineboot.log" 2>&1
-for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
-  "Times New Roman=Liberation Serif" "Courier New=Liberation Mono" "Courier=Liberation Mono"; do
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
-    /d "${font#*=}" /f >/dev/null 2>&1
-done
-# The window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
-# folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in for
-# every face the window names, as Arial's metric twin; Qt's messages go to standard error
-# rather than to a debugger. Wine passes no QT_ variable on from Linux, so these come from the
-# prefix's own environment.
-mkdir -p "$WINEPREFIX/drive_c/qt-fonts"
-cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/qt-fonts/"
-wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\qt-fonts' /f >/dev/null 2>&1
-wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f >/dev/null 2>&1
-wineserver -w
+make_prefix() {
+  timeout -k 5 "$setup_limit" wineboot -i >"$work/wineboot.log" 2>&1 || return
+  local font
+  for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
+    "Times New Roman=Liberation Serif" "Courier New=Liberation Mono" "Courier=Liberation Mono"; do
+    wine_bounded reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
+      /d "${font#*=}" /f >/dev/null 2>&1 || return
+  done
+  # A program that crashes ends at once, instead of waiting behind Wine's crash dialog, which
+  # nobody can close on this screen.
+  wine_bounded reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1 || return
+  # The window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
+  # folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in for
+  # every face the window names, as Arial's metric twin; Qt's messages go to standard error
+  # rather than to a debugger. Wine passes no QT_ variable on from Linux, so these come from the
+  # prefix's own environment.
+  mkdir -p "$WINEPREFIX/drive_c/qt-fonts"
+  cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/qt-fonts/"
+  wine_bounded reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\qt-fonts' /f \
+    >/dev/null 2>&1 || return
+  wine_bounded reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f \
+    >/dev/null 2>&1 || return
+  timeout "$wait_limit" wineserver -w
+}
+if ! make_prefix; then
+  fail "the prefix could not be made within the time limits (log: $work/wineboot.log)"
+  give_up
+fi
 pass "prefix made, fonts replaced"
 
 # Every DLL the program imports exists in this Windows.
@@ -129,41 +221,72 @@ done <<<"$imports"
 [ -z "$missing" ] && pass "Wine's system32 has every imported DLL" ||
   fail "not in Wine's system32:$missing"
 
-# --- the test suites ------------------------------------------------------------------------
-section "Core (GoogleTest) and window (Qt Test) suites under Wine"
-# One test at a time: Wine keeps the number format of the locale in the prefix's registry, which
-# a German and an English test running side by side would both rewrite.
-if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure \
-  >"$work/ctest.log" 2>&1; then
-  pass "$(grep -E 'tests passed' "$work/ctest.log")"
-else
-  grep -E '\*\*\*|Failed|tests passed' "$work/ctest.log" >&2 || true
-  fail "ctest (whole log: $work/ctest.log)"
-fi
-
 # --- the program on the screen --------------------------------------------------------------
 # Under Wine, Qt's default font engine (GDI/DirectWrite) draws no text in edit fields; the
 # FreeType engine draws everything. On Windows itself no option is needed.
 qt_args=(-platform windows:fontengine=freetype)
 
+# Waits for the program's window, a visible top-level window named Ferolim, and sets `window`.
+# xdotool walks the whole window tree, and while a program starts Wine creates and destroys
+# short-lived windows of its own: one that vanishes during the walk ends xdotool with an X error
+# (BadWindow) that says nothing about the program's window. So the search runs again until the
+# window is there, the program has ended or the time limit is reached; `window_error` then says
+# why there is none.
 window=
+window_error=
+find_window() {
+  local deadline=$((SECONDS + window_limit)) found x_error last_x_error='' status
+  window=
+  while :; do
+    if found=$(timeout 10 xdotool search --onlyvisible --limit 1 --name '^Ferolim$' \
+      2>"$work/xdotool.log") && [ -n "$found" ]; then
+      window=$(head -n 1 <<<"$found")
+      return 0
+    fi
+    x_error=$(grep -v '^\s*$' "$work/xdotool.log" | head -n 2 | sed 's/^ *//' | paste -sd ' ' || true)
+    [ -z "$x_error" ] || last_x_error=$x_error
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      status=0
+      wait "$program_pid" 2>/dev/null || status=$?
+      program_pid=
+      window_error="the program ended (status $status) before its window appeared"
+      return 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      window_error="no window after ${window_limit} s"
+      [ -z "$last_x_error" ] || window_error+="; the last X error: $last_x_error"
+      return 1
+    fi
+    sleep 0.5
+  done
+}
+
+# Starts a Ferolim.exe and waits for its window. When none appears, the program is stopped, its
+# messages are shown, and `window_error` says what went wrong.
 start_program() {
   wine "$1" "${qt_args[@]}" >"$work/ferolim.log" 2>&1 &
   program_pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Ferolim$') ||
-    { cat "$work/ferolim.log" >&2; return 1; }
-  # There is no window manager to hand over the focus, so give it to the window directly.
-  xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
-  sleep 2
+  if find_window; then
+    # There is no window manager to hand over the focus, so give it to the window directly.
+    if timeout 20 xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window" \
+      2>"$work/xdotool.log"; then
+      sleep 2
+      return 0
+    fi
+    window_error="the window could not be moved and focused: $(head -n 1 "$work/xdotool.log")"
+  fi
+  stop_wine
+  cat "$work/ferolim.log" >&2
+  return 1
 }
 
 stop_program() {
   # taskkill without /F asks the window to close, as its close box would.
-  wine taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
+  wine_bounded taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
   for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program_pid" 2>/dev/null; then
     fail "Ferolim did not close when asked to"
-    kill "$program_pid" 2>/dev/null || true
+    stop_wine
   fi
   wait "$program_pid" 2>/dev/null || true
   program_pid=
@@ -172,15 +295,15 @@ stop_program() {
 # Positions in the window (96 dpi, where the layout's design pixels are scaled by 0.8), as the
 # Linux build shows them with the same fonts.
 click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  timeout 20 xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.7
 }
 keys() {
-  xdotool key --clearmodifiers --delay 60 "$@"
+  timeout 20 xdotool key --clearmodifiers --delay 60 "$@"
   sleep 0.7
 }
 shoot() {
-  import -window "$window" "$work/$1.png"
+  timeout 30 import -window "$window" "$work/$1.png"
 }
 
 # Reads the text of a display field (x, y, width, height in the window) from a screenshot: the
@@ -235,7 +358,7 @@ if start_program "$exe"; then
   keys 3 2 4 3 5 3
   click 395 446   # "Berechne Note"
   shoot noten
-  import -window root "$work/screen-noten.png"
+  timeout 30 import -window root "$work/screen-noten.png"
   expect_field noten 197 436 57 20 noten-durchschnitt "3,375"
   expect_field noten 579 436 77 20 noten-note "3"
 
@@ -245,12 +368,25 @@ if start_program "$exe"; then
   keys 1 2 0 9 1 2 1 0 0 8
   click 390 446   # "Berechne Punkte"
   shoot punkte
-  import -window root "$work/screen-punkte.png"
+  timeout 30 import -window root "$work/screen-punkte.png"
   expect_field punkte 197 436 68 20 punkte-durchschnitt "10,650"
   expect_field punkte 563 436 93 20 punkte-punkte "11"
   stop_program
 else
-  fail "no Ferolim window appeared"
+  fail "no Ferolim window appeared: $window_error"
+  give_up
+fi
+
+# --- the test suites ------------------------------------------------------------------------
+section "Core (GoogleTest) and window (Qt Test) suites under Wine"
+# One test at a time: Wine keeps the number format of the locale in the prefix's registry, which
+# a German and an English test running side by side would both rewrite.
+if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure \
+  --timeout "$test_limit" >"$work/ctest.log" 2>&1; then
+  pass "$(grep -E 'tests passed' "$work/ctest.log")"
+else
+  grep -E '\*\*\*|Failed|tests passed' "$work/ctest.log" >&2 || true
+  fail "ctest (whole log: $work/ctest.log)"
 fi
 
 # --- the installer --------------------------------------------------------------------------
@@ -262,8 +398,9 @@ check_install() {
   local scope=$1 folder=$2 hive=$3 menu=$4 desktop=$5
   shift 5  # the rest: the installer's options
   section "Installer, $scope"
-  wine "$setup" /S "$@" >"$work/setup.log" 2>&1 || fail "the installer failed"
-  wineserver -w
+  timeout -k 5 "$setup_limit" wine "$setup" /S "$@" >"$work/setup.log" 2>&1 ||
+    fail "the installer failed or took longer than ${setup_limit} s (status $?)"
+  wait_for_wine
   local installed=$c_drive/$folder
   [ -f "$installed/Ferolim.exe" ] && [ -f "$installed/Deinstallieren.exe" ] &&
     pass "installed into C:/$folder" || fail "nothing in C:/$folder"
@@ -271,7 +408,7 @@ check_install() {
   if [ -n "$desktop" ]; then
     [ -f "$c_drive/$desktop/Ferolim.lnk" ] && pass "desktop shortcut" || fail "no desktop shortcut"
   fi
-  wine reg query "$hive\\$uninstall_key" /v UninstallString >"$work/reg.log" 2>&1 &&
+  wine_bounded reg query "$hive\\$uninstall_key" /v UninstallString >"$work/reg.log" 2>&1 &&
     pass "listed under Apps & Features ($hive)" || fail "no uninstall entry in $hive"
 
   if start_program "$installed/Ferolim.exe"; then
@@ -279,18 +416,19 @@ check_install() {
     shoot "installed-$hive"
     stop_program
   else
-    fail "the installed program shows no window"
+    fail "the installed program shows no window: $window_error"
+    give_up
   fi
 
-  wine "$installed/Deinstallieren.exe" /S >"$work/uninstall.log" 2>&1 ||
-    fail "the uninstaller failed"
+  timeout -k 5 "$setup_limit" wine "$installed/Deinstallieren.exe" /S >"$work/uninstall.log" 2>&1 ||
+    fail "the uninstaller failed or took longer than ${setup_limit} s (status $?)"
   # The uninstaller copies itself away and runs from there; wait for it to finish.
-  wineserver -w
+  wait_for_wine
   local left=
   [ ! -e "$installed" ] || left+=" C:/$folder"
   [ ! -e "$c_drive/$menu/Ferolim.lnk" ] || left+=" Start-menu entry"
   [ -z "$desktop" ] || [ ! -e "$c_drive/$desktop/Ferolim.lnk" ] || left+=" desktop shortcut"
-  ! wine reg query "$hive\\$uninstall_key" >/dev/null 2>&1 || left+=" $hive uninstall entry"
+  ! wine_bounded reg query "$hive\\$uninstall_key" >/dev/null 2>&1 || left+=" $hive uninstall entry"
   [ -z "$left" ] && pass "the uninstaller left nothing behind" ||
     fail "left behind after uninstalling:$left"
 }
@@ -304,16 +442,11 @@ check_install "current user, with desktop shortcut" "$user_home/AppData/Local/Pr
 
 # Neither the program nor the installer leaves a trace: no file and no registry entry anywhere
 # in this Windows names Ferolim (Wine writes its registry to the prefix's .reg files on exit).
-wineserver -w
+section "Traces"
+wait_for_wine
 traces=$(find "$c_drive" -iname '*ferolim*' | head -n 5)
 traces+=$(grep -ail ferolim "$WINEPREFIX"/*.reg || true)
 [ -z "$traces" ] && pass "no file and no registry entry of Ferolim is left" ||
   fail "left behind: $traces"
 
-section "Result"
-echo "  screenshots and logs: $work"
-if [ "$failures" -gt 0 ]; then
-  echo "windows-test: $failures check(s) FAILED" >&2
-  exit 1
-fi
-echo "windows-test: every check passed"
+finish
