@@ -4,6 +4,7 @@
 #
 #   scripts/windows.sh          installs what is missing, builds the static Qt once, builds Ferolim
 #   scripts/windows.sh --test   the same, then tests everything under Wine (see windows-test.sh)
+#   scripts/windows.sh --cache-ready   only answers whether the static Qt is built (status 0)
 #
 # Qt for Windows is built from Debian's own qt6-base source (the version of the Linux Qt) with
 # mingw-w64 into a cache outside the repository, FEROLIM_CACHE (default ~/.cache/ferolim), and
@@ -14,10 +15,12 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 
 test=0
+cache_check=0
 case "${1:-}" in
   "") ;;
   --test) test=1 ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  --cache-ready) cache_check=1 ;;
+  *) echo "usage: $0 [--test | --cache-ready]" >&2; exit 2 ;;
 esac
 
 cache=${FEROLIM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ferolim}
@@ -25,6 +28,32 @@ build=$repo/build-windows
 toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
 qt_features=$repo/packaging/windows/qt-static.cmake
 jobs=${FEROLIM_JOBS:-2}
+
+# Where the static Qt goes and its recipe: what goes into it. A change to any of it builds Qt
+# again. The version is the Linux Qt's (qt6-base-dev), so this needs that package.
+qt_cache() {
+  qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # e.g. 6.4.2+dfsg-10
+  qt_upstream=${qt_version%%+*}
+  qt_upstream=${qt_upstream%%-*}
+  qt_prefix=$cache/qt-$qt_upstream-mingw-static
+  qt_recipe=$({
+    echo "qt6-base $qt_version"
+    echo "configure: cmake -G Ninja -C qt-static.cmake -DCMAKE_TOOLCHAIN_FILE=<toolchain>"
+    echo "--- qt-static.cmake"
+    cat "$qt_features"
+    echo "--- toolchain"
+    cat "$toolchain"
+  } | sha256sum | cut -d' ' -f1)
+}
+qt_cache_ready() {
+  [ -f "$qt_prefix/ferolim-recipe" ] && [ "$(cat "$qt_prefix/ferolim-recipe")" = "$qt_recipe" ]
+}
+
+if [ "$cache_check" -eq 1 ]; then
+  dpkg-query -W -f='${Status}' qt6-base-dev 2>/dev/null | grep -q "install ok installed" &&
+    qt_cache && qt_cache_ready
+  exit
+fi
 
 started=$(date +%s)
 step_started=$started
@@ -73,23 +102,9 @@ else
   install_missing "${build_packages[@]}"
 fi
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # e.g. 6.4.2+dfsg-10
-qt_upstream=${qt_version%%+*}
-qt_upstream=${qt_upstream%%-*}
-qt_prefix=$cache/qt-$qt_upstream-mingw-static
-# The recipe: what goes into the static Qt. A change to any of it builds Qt again.
-qt_recipe=$({
-  echo "qt6-base $qt_version"
-  echo "configure: cmake -G Ninja -C qt-static.cmake -DCMAKE_TOOLCHAIN_FILE=<toolchain>"
-  echo "--- qt-static.cmake"
-  cat "$qt_features"
-  echo "--- toolchain"
-  cat "$toolchain"
-} | sha256sum | cut -d' ' -f1)
-
 # --- the static Qt --------------------------------------------------------------------------
-if [ -f "$qt_prefix/ferolim-recipe" ] && [ "$(cat "$qt_prefix/ferolim-recipe")" = "$qt_recipe" ]
-then
+qt_cache
+if qt_cache_ready; then
   step "Static Qt $qt_upstream for Windows: reused from $qt_prefix"
 else
   step "Qt source: qt6-base $qt_version from Debian"
