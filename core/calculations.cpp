@@ -19,25 +19,21 @@ std::string mitPrefix(std::string_view prefix, const std::string& text) {
   return result;
 }
 
-// A field name of the layout: role, running number, "_Edit" and the page number ("L12_Edit1").
-std::string feldName(std::string_view rolle, std::size_t nummer, char seite) {
-  std::string name(rolle);
-  name += std::to_string(nummer);
-  name += "_Edit";
-  name += seite;
-  return name;
-}
-
 // The error flag of one run, with the reason for every refused field.
 class Fehler {
  public:
   explicit Fehler(Seite seite) : seite_(seite) {}
 
-  void melde(std::string feld, std::string_view text, FehlerRegel regel) {
-    liste_.push_back({std::move(feld), std::string(text), regel, seite_});
+  // A refused field: its role, its running number (0 for a field without one) and its text.
+  void melde(FeldRolle rolle, std::size_t nummer, std::string_view text, FehlerRegel regel) {
+    liste_.push_back({rolle, static_cast<int>(nummer), std::string(text), regel, seite_});
   }
+  // A reason that names no field.
+  void melde(FehlerRegel regel) { liste_.push_back({FeldRolle::Keins, 0, {}, regel, seite_}); }
   // A reason that sums up the others, such as an empty page, comes before them.
-  void meldeZuerst(FehlerRegel regel) { liste_.insert(liste_.begin(), {{}, {}, regel, seite_}); }
+  void meldeZuerst(FehlerRegel regel) {
+    liste_.insert(liste_.begin(), {FeldRolle::Keins, 0, {}, regel, seite_});
+  }
   bool gesetzt() const { return !liste_.empty(); }
   std::vector<Fehlerstelle> liste() && { return std::move(liste_); }
 
@@ -67,13 +63,13 @@ struct Marken {
 // text is a mark the user meant to give, so the row is empty only when every field is.
 template <typename Leser, std::size_t N>
 Marken liesMarken(const std::array<std::string, N>& texte, Leser leser, FehlerRegel regel,
-                  std::string_view rolle, char seitenNummer, Fehler& fehler) {
+                  FeldRolle rolle, Fehler& fehler) {
   Marken marken;
   for (std::size_t i = 0; i < N; ++i) {
     std::int32_t wert = 0;
     marken.alleLeer = marken.alleLeer && texte[i].empty();
     if (!liesMarke(leser, texte[i], wert)) {
-      fehler.melde(feldName(rolle, i + 1, seitenNummer), texte[i], regel);
+      fehler.melde(rolle, i + 1, texte[i], regel);
     } else if (!texte[i].empty()) {
       marken.summe += static_cast<unsigned>(wert);
       ++marken.anzahl;
@@ -119,28 +115,28 @@ std::optional<double> festeWichtung(KlausurWichtung wichtung) {
 // where an exam that counts alone is allowed.
 template <typename Wichtung>
 std::optional<double> gewaehlteWichtung(Wichtung wichtung, const std::string& wichtungText,
-                                        std::string_view feld, bool hundertErlaubt, Fehler& fehler,
+                                        bool hundertErlaubt, Fehler& fehler,
                                         std::string_view decimalSeparator) {
   if (const auto fest = festeWichtung(wichtung)) {
     return *fest;
   }
   if (wichtung != Wichtung::Andere) {
-    fehler.melde({}, {}, FehlerRegel::KeineAuswahl);
+    fehler.melde(FehlerRegel::KeineAuswahl);
     return std::nullopt;
   }
   double w = 0.0;
   bool keineZahl = false;
   WichtungAusText(wichtungText, w, keineZahl, decimalSeparator);
   if (keineZahl) {
-    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungKeineZahl);
+    fehler.melde(FeldRolle::Wichtung, 0, wichtungText, FehlerRegel::WichtungKeineZahl);
     return std::nullopt;
   }
   if (w < 0.0) {
-    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungNegativ);
+    fehler.melde(FeldRolle::Wichtung, 0, wichtungText, FehlerRegel::WichtungNegativ);
     return std::nullopt;
   }
   if (hundertErlaubt ? w > 1.0 : w >= 1.0) {
-    fehler.melde(std::string(feld), wichtungText, FehlerRegel::WichtungZuGross);
+    fehler.melde(FeldRolle::Wichtung, 0, wichtungText, FehlerRegel::WichtungZuGross);
     return std::nullopt;
   }
   return w;
@@ -149,13 +145,12 @@ std::optional<double> gewaehlteWichtung(Wichtung wichtung, const std::string& wi
 // The plain average of both average pages: every non-empty text counts once.
 template <typename Leser>
 DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Leser leser,
-                                  FehlerRegel regel, Seite seite, char seitenNummer,
-                                  std::string_view rolle, int precision,
+                                  FehlerRegel regel, Seite seite, int precision,
                                   std::string_view decimalSeparator) {
   Fehler fehler(seite);
-  const Marken marken = liesMarken(texte, leser, regel, rolle, seitenNummer, fehler);
+  const Marken marken = liesMarken(texte, leser, regel, FeldRolle::Marke, fehler);
   if (marken.alleLeer) {
-    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+    fehler.melde(FehlerRegel::KeineEingabe);
   }
   DurchschnittErgebnis ergebnis;
   if (fehler.gesetzt()) {
@@ -178,11 +173,10 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
 
   const int n = eingabe.anzahlKlassenarbeiten;
   if (n < 0 || n > 4) {
-    fehler.melde({}, {}, FehlerRegel::KeineAuswahl);  // no radio button for the count is checked
+    fehler.melde(FehlerRegel::KeineAuswahl);  // no radio button for the count is checked
   } else if (n >= 1) {
-    if (const auto gewaehlt =
-            gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, "KA_andereW_Edit1", false,
-                              fehler, decimalSeparator)) {
+    if (const auto gewaehlt = gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, false,
+                                                fehler, decimalSeparator)) {
       w = *gewaehlt;
       restWichtung = RestWichtung(w);
     }
@@ -191,9 +185,9 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
       const std::string& text = eingabe.klassenarbeiten[i];
       std::int32_t note = 0;
       if (text.empty()) {
-        fehler.melde(feldName("KA", i + 1, '1'), text, FehlerRegel::LeereKlassenarbeit);
+        fehler.melde(FeldRolle::Klassenarbeit, i + 1, text, FehlerRegel::LeereKlassenarbeit);
       } else if (!liesMarke(NoteAusText, text, note)) {
-        fehler.melde(feldName("KA", i + 1, '1'), text, FehlerRegel::KeineNote);
+        fehler.melde(FeldRolle::Klassenarbeit, i + 1, text, FehlerRegel::KeineNote);
       } else {
         kSumme += static_cast<unsigned>(note);
         ++kAnzahl;
@@ -201,10 +195,10 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     }
   }
 
-  const Marken sonstige =
-      liesMarken(eingabe.sonstigeNoten, NoteAusText, FehlerRegel::KeineNote, "L", '1', fehler);
+  const Marken sonstige = liesMarken(eingabe.sonstigeNoten, NoteAusText, FehlerRegel::KeineNote,
+                                     FeldRolle::SonstigeLeistung, fehler);
   if (sonstige.alleLeer) {
-    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+    fehler.melde(FehlerRegel::KeineEingabe);
   }
   // A page on which nothing was typed says so first, before the fields that need a mark.
   bool klassenarbeitenLeer = true;
@@ -243,24 +237,24 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
 
   double w = 0.0;
   double restWichtung = 1.0;
-  if (const auto gewaehlt =
-          gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, "KL1_andereW_Edit2", true,
-                            fehler, decimalSeparator)) {
+  if (const auto gewaehlt = gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, true, fehler,
+                                              decimalSeparator)) {
     w = *gewaehlt;
     restWichtung = RestWichtung(w);
   }
 
   std::int32_t klausur = 0;
   if (eingabe.klausur.empty()) {
-    fehler.melde("KL1_Edit2", eingabe.klausur, FehlerRegel::LeereKlausur);  // it is required
+    fehler.melde(FeldRolle::Klausur, 0, eingabe.klausur,
+                 FehlerRegel::LeereKlausur);  // it is required
   } else if (!liesMarke(PunkteAusText, eingabe.klausur, klausur)) {
-    fehler.melde("KL1_Edit2", eingabe.klausur, FehlerRegel::KeinePunkte);
+    fehler.melde(FeldRolle::Klausur, 0, eingabe.klausur, FehlerRegel::KeinePunkte);
   }
 
-  const Marken sonstige =
-      liesMarken(eingabe.sonstigePunkte, PunkteAusText, FehlerRegel::KeinePunkte, "P", '2', fehler);
+  const Marken sonstige = liesMarken(eingabe.sonstigePunkte, PunkteAusText,
+                                     FehlerRegel::KeinePunkte, FeldRolle::SonstigeLeistung, fehler);
   if (sonstige.alleLeer) {
-    fehler.melde({}, {}, FehlerRegel::KeineEingabe);
+    fehler.melde(FehlerRegel::KeineEingabe);
   }
   // A page on which nothing was typed says so first, before the fields that need a mark.
   if (sonstige.alleLeer && eingabe.klausur.empty()) {
@@ -286,13 +280,13 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
 
 DurchschnittErgebnis Rechne_Noten_D(const std::array<std::string, 40>& noten,
                                     std::string_view decimalSeparator) {
-  return Durchschnitt(noten, NoteAusText, FehlerRegel::KeineNote, Seite::Noten_D, '3', "N",
-                      notenPrecision, decimalSeparator);
+  return Durchschnitt(noten, NoteAusText, FehlerRegel::KeineNote, Seite::Noten_D, notenPrecision,
+                      decimalSeparator);
 }
 
 DurchschnittErgebnis Rechne_Punkte_D(const std::array<std::string, 40>& punkte,
                                      std::string_view decimalSeparator) {
-  return Durchschnitt(punkte, PunkteAusText, FehlerRegel::KeinePunkte, Seite::Punkte_D, '4', "P",
+  return Durchschnitt(punkte, PunkteAusText, FehlerRegel::KeinePunkte, Seite::Punkte_D,
                       punktePrecision, decimalSeparator);
 }
 

@@ -1,58 +1,11 @@
 #include "core/fehler.h"
 
-#include <string_view>
-
 namespace ferolim {
 
 namespace {
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// The running number of a field name such as "L12_Edit1" after its role ("L"), or nothing.
-std::string_view nummerNach(std::string_view feld, std::string_view rolle,
-                            std::string_view endung) {
-  if (!feld.starts_with(rolle) || !feld.ends_with(endung)) {
-    return {};
-  }
-  const std::string_view nummer =
-      feld.substr(rolle.size(), feld.size() - rolle.size() - endung.size());
-  for (const char c : nummer) {
-    if (!isDigit(c)) {
-      return {};
-    }
-  }
-  return nummer;
-}
-
-// The field as the labels of its page call it.
-std::string bezeichnung(std::string_view feld) {
-  if (feld == "KA_andereW_Edit1") {
-    return "Wichtung der Klassenarbeiten";
-  }
-  if (feld == "KL1_andereW_Edit2") {
-    return "Wichtung der Klausur";
-  }
-  if (feld == "KL1_Edit2") {
-    return "Klausur";
-  }
-  struct Gruppe {
-    std::string_view rolle, endung, name;
-  };
-  // P is on two pages: sonstige Leistungen on the weighted page, plain points on the average one.
-  constexpr Gruppe gruppen[] = {{"KA", "_Edit1", "Klassenarbeit "},
-                                {"L", "_Edit1", "sonstige Leistung "},
-                                {"P", "_Edit2", "sonstige Leistung "},
-                                {"N", "_Edit3", "Note "},
-                                {"P", "_Edit4", "Punkte "}};
-  for (const Gruppe& gruppe : gruppen) {
-    const std::string_view nummer = nummerNach(feld, gruppe.rolle, gruppe.endung);
-    if (!nummer.empty()) {
-      return std::string(gruppe.name) + std::string(nummer);
-    }
-  }
-  return std::string(feld);
 }
 
 std::string zitiert(std::string_view text) {
@@ -74,8 +27,8 @@ std::string gekuerzt(std::string_view text) {
 
 }  // namespace
 
-std::string FehlerBeschreibung(const Fehlerstelle& stelle) {
-  const std::string feld = zitiert(bezeichnung(stelle.feld)) + ": ";
+std::string FehlerBeschreibung(const Fehlerstelle& stelle, std::string_view bezeichnung) {
+  const std::string feld = zitiert(bezeichnung) + ": ";
   const std::string text = zitiert(gekuerzt(stelle.text));
   const bool notenSeite = stelle.seite == Seite::Noten_W;
   switch (stelle.regel) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ferolim {
 
 // Why a calculation ends in the error display: one entry for every field whose text the page
-// refuses, so that the window can mark each of them and name the first.
+// refuses, by the field's role on its page and its running number, so that a view can mark each
+// of them and name the first. The core knows no control names and no labels.
 
 enum class FehlerRegel {
   KeineNote,           // a text that is not a grade "1" to "6"
@@ -23,8 +25,19 @@ enum class FehlerRegel {
 // The calculator pages, for the reasons that name no field.
 enum class Seite { Noten_W, Punkte_W, Noten_D, Punkte_D };
 
+// The role of a refused field on its page.
+enum class FeldRolle {
+  Keins,             // a reason that names no field (KeineEingabe, LeereSeite, KeineAuswahl)
+  Klassenarbeit,     // class test n (grade page)
+  SonstigeLeistung,  // other mark n (either weighted page)
+  Klausur,           // the exam (points page)
+  Wichtung,          // the typed weight (either weighted page)
+  Marke,             // mark n of an average page
+};
+
 struct Fehlerstelle {
-  std::string feld;  // the field's layout name ("L5_Edit1"); empty for KeineEingabe, KeineAuswahl
+  FeldRolle rolle = FeldRolle::Keins;
+  int nummer = 0;    // the running number from 1 for a numbered role, else 0
   std::string text;  // the refused text exactly as typed (UTF-8)
   FehlerRegel regel = FehlerRegel::KeineEingabe;
   Seite seite = Seite::Noten_W;  // the page that refused it
@@ -32,9 +45,9 @@ struct Fehlerstelle {
   friend bool operator==(const Fehlerstelle&, const Fehlerstelle&) = default;
 };
 
-// One German sentence for a tooltip or an accessible description (UTF-8) that names the field as
-// its page labels it and says what the field accepts, e.g.
-// „sonstige Leistung 5“: „7“ ist keine Note (1 bis 6).
-std::string FehlerBeschreibung(const Fehlerstelle& stelle);
+// One German sentence for a tooltip or an accessible description (UTF-8) that names the field by
+// `bezeichnung`, its label on the page ("sonstige Leistung 5"), and says what the field accepts:
+// „sonstige Leistung 5“: „7“ ist keine Note (1 bis 6). A reason that names no field ignores it.
+std::string FehlerBeschreibung(const Fehlerstelle& stelle, std::string_view bezeichnung);
 
 }  // namespace ferolim

@@ -52,19 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FEROLIM_CHECK(out.hatFehler() == error, detail + (error ? ": error missed" : ": false error"));
   if (error) {
     FEROLIM_CHECK(out.text.empty(), detail + ": text on error");
-    std::vector<std::string> refused;
+    std::vector<int> refused;  // the running numbers of the refused fields, 0: no mark at all
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const bool valid = points ? ferolim::fuzz::referencePoints(texts[i]).has_value()
                                 : ferolim::fuzz::referenceGrade(texts[i]).has_value();
       if (!texts[i].empty() && !valid)
-        refused.push_back((points ? "P" : "N") + std::to_string(i + 1) +
-                          (points ? "_Edit4" : "_Edit3"));
+        refused.push_back(static_cast<int>(i) + 1);
     }
     if (refused.empty())
-      refused.push_back("");  // no mark at all
+      refused.push_back(0);
     FEROLIM_CHECK(out.fehler.size() == refused.size(), detail + ": number of reasons");
     for (std::size_t i = 0; i < refused.size() && i < out.fehler.size(); ++i)
-      FEROLIM_CHECK(out.fehler[i].feld == refused[i], detail + ": reason " + std::to_string(i));
+      FEROLIM_CHECK(out.fehler[i].nummer == refused[i] &&
+                        (out.fehler[i].rolle == ferolim::FeldRolle::Marke) == (refused[i] != 0),
+                    detail + ": reason " + std::to_string(i));
     return 0;
   }
   const double average = static_cast<double>(marks.total) / marks.count;

@@ -80,26 +80,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The expected reasons, in the page's order.
   using ferolim::FehlerRegel;
   std::vector<ferolim::Fehlerstelle> expected;
-  const auto refuse = [&](std::string feld, const std::string& text, FehlerRegel regel) {
-    expected.push_back({std::move(feld), text, regel, ferolim::Seite::Noten_W});
+  using ferolim::FeldRolle;
+  const auto refuse = [&](FeldRolle rolle, std::size_t nummer, const std::string& text,
+                          FehlerRegel regel) {
+    expected.push_back({rolle, static_cast<int>(nummer), text, regel, ferolim::Seite::Noten_W});
   };
   const int n = in.anzahlKlassenarbeiten;
   double weight = 0.0;
   int classTestTotal = 0;
   if (n > 4) {
-    refuse("", "", FehlerRegel::KeineAuswahl);
+    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
   } else if (n >= 1) {
     if (in.wichtung == KlassenarbeitWichtung::Andere) {
       const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
       weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
       if (std::isinf(weight))
-        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungKeineZahl);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungKeineZahl);
       else if (weight < 0.0)
-        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungNegativ);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungNegativ);
       else if (weight >= 1.0)
-        refuse("KA_andereW_Edit1", in.wichtungText, FehlerRegel::WichtungZuGross);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungZuGross);
     } else if (static_cast<int>(in.wichtung) > 5) {
-      refuse("", "", FehlerRegel::KeineAuswahl);
+      refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
     } else {
       weight = fixedWeight(in.wichtung);
     }
@@ -107,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string& text = in.klassenarbeiten[i];
       const auto grade = ferolim::fuzz::referenceGrade(text);
       if (text.empty())
-        refuse("KA" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::LeereKlassenarbeit);
+        refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text, FehlerRegel::LeereKlassenarbeit);
       else if (!grade)
-        refuse("KA" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::KeineNote);
+        refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text, FehlerRegel::KeineNote);
       else
         classTestTotal += *grade;
     }
@@ -117,19 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < in.sonstigeNoten.size(); ++i) {
     const std::string& text = in.sonstigeNoten[i];
     if (!text.empty() && !ferolim::fuzz::referenceGrade(text))
-      refuse("L" + std::to_string(i + 1) + "_Edit1", text, FehlerRegel::KeineNote);
+      refuse(FeldRolle::SonstigeLeistung, i + 1, text, FehlerRegel::KeineNote);
   }
   const ferolim::fuzz::MarkSum grades =
       ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
   if (grades.count == 0)
-    refuse("", "", FehlerRegel::KeineEingabe);
+    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineEingabe);
   bool pageEmpty = true;
   for (int i = 0; i < std::clamp(n, 0, 4); ++i)
     pageEmpty = pageEmpty && in.klassenarbeiten[std::size_t(i)].empty();
   for (const std::string& text : in.sonstigeNoten)
     pageEmpty = pageEmpty && text.empty();
   if (pageEmpty)
-    expected.insert(expected.begin(), {"", "", FehlerRegel::LeereSeite, ferolim::Seite::Noten_W});
+    expected.insert(expected.begin(),
+                    {FeldRolle::Keins, 0, "", FehlerRegel::LeereSeite, ferolim::Seite::Noten_W});
 
   FEROLIM_CHECK(out.fehler == expected,
                 detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +

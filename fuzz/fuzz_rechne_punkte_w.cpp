@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The expected reasons, in the page's order.
   using ferolim::FehlerRegel;
   std::vector<ferolim::Fehlerstelle> expected;
-  const auto refuse = [&](std::string feld, const std::string& text, FehlerRegel regel) {
-    expected.push_back({std::move(feld), text, regel, ferolim::Seite::Punkte_W});
+  using ferolim::FeldRolle;
+  const auto refuse = [&](FeldRolle rolle, std::size_t nummer, const std::string& text,
+                          FehlerRegel regel) {
+    expected.push_back({rolle, static_cast<int>(nummer), text, regel, ferolim::Seite::Punkte_W});
   };
   double weight = 0.0;
   switch (in.wichtung) {
@@ -70,35 +72,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
       weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
       if (std::isinf(weight))
-        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungKeineZahl);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungKeineZahl);
       else if (weight < 0.0)
-        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungNegativ);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungNegativ);
       else if (weight > 1.0)
-        refuse("KL1_andereW_Edit2", in.wichtungText, FehlerRegel::WichtungZuGross);
+        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungZuGross);
       break;
     }
     default:
-      refuse("", "", FehlerRegel::KeineAuswahl);
+      refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
   }
   const auto exam = ferolim::fuzz::referencePoints(in.klausur);
   if (in.klausur.empty())
-    refuse("KL1_Edit2", in.klausur, FehlerRegel::LeereKlausur);
+    refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::LeereKlausur);
   else if (!exam)
-    refuse("KL1_Edit2", in.klausur, FehlerRegel::KeinePunkte);
+    refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::KeinePunkte);
   for (std::size_t i = 0; i < in.sonstigePunkte.size(); ++i) {
     const std::string& text = in.sonstigePunkte[i];
     if (!text.empty() && !ferolim::fuzz::referencePoints(text))
-      refuse("P" + std::to_string(i + 1) + "_Edit2", text, FehlerRegel::KeinePunkte);
+      refuse(FeldRolle::SonstigeLeistung, i + 1, text, FehlerRegel::KeinePunkte);
   }
   const ferolim::fuzz::MarkSum marks =
       ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
   if (marks.count == 0)
-    refuse("", "", FehlerRegel::KeineEingabe);
+    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineEingabe);
   bool pageEmpty = in.klausur.empty();
   for (const std::string& text : in.sonstigePunkte)
     pageEmpty = pageEmpty && text.empty();
   if (pageEmpty)
-    expected.insert(expected.begin(), {"", "", FehlerRegel::LeereSeite, ferolim::Seite::Punkte_W});
+    expected.insert(expected.begin(),
+                    {FeldRolle::Keins, 0, "", FehlerRegel::LeereSeite, ferolim::Seite::Punkte_W});
 
   FEROLIM_CHECK(out.fehler == expected,
                 detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +

@@ -91,12 +91,14 @@ std::string describeFilled(const Texts& texts, std::string_view prefix) {
   return text;
 }
 
-// The reasons of an error display for a failure report: "[L3_Edit1 "7" rule 0]".
+// The reasons of an error display for a failure report: "[role 2 3 "7" rule 0]" (role number,
+// running number).
 template <typename Reasons>
 std::string describeReasons(const Reasons& reasons) {
   std::string text;
   for (const auto& reason : reasons)
-    text += "[" + reason.feld + " \"" + reason.text + "\" rule " +
+    text += "[role " + std::to_string(static_cast<int>(reason.rolle)) + " " +
+            std::to_string(reason.nummer) + " \"" + reason.text + "\" rule " +
             std::to_string(static_cast<int>(reason.regel)) + "]";
   return text.empty() ? "none" : text;
 }

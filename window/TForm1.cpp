@@ -9,6 +9,8 @@
 #include <QTabWidget>
 
 #include "core/fehler.h"
+#include "page/layout.h"
+#include "page/refusal.h"
 #include "window/Layout.h"
 #include "window/PageText.h"
 #include "window/toolkit/CalcButton.h"
@@ -61,17 +63,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 TForm1::~TForm1() = default;
 
+// What is hidden and what is no tab stop at start are columns of the layout table.
 void TForm1::FormCreate() {
   pageNoten_W_.Rechenbereit = true;
   pagePunkte_W_.Rechenbereit = true;
   pageNoten_D_.Rechenbereit = true;
   pagePunkte_D_.Rechenbereit = true;
-  setTabStop(KA_Radio1[1], false);
-  setTabStop(KA_W30_Radio1, false);
-  KA_Edit1[1]->setVisible(false);
-  KA_Edit1[2]->setVisible(false);
-  KA_Edit1[3]->setVisible(false);
-  setTabStop(KL1_W40_Radio2, false);
 }
 
 void TForm1::findControls(const LayoutControls& controls) {
@@ -270,14 +267,18 @@ void TForm1::showErrors(CalculatorPage& page, const std::vector<Fehlerstelle>& f
   FehlerAnzeige(page.mainResult);
   // Every refused field is marked; the main result names the first.
   for (const Fehlerstelle& stelle : fehler) {
-    const QString reason = QString::fromStdString(FehlerBeschreibung(stelle));
+    const QString reason = QString::fromStdString(refusalReason(stelle));
     if (&stelle == &fehler.front()) {
       page.mainResult->setToolTip(reason);
       page.mainResult->setAccessibleDescription(reason);
     }
-    const QString name = QString::fromStdString(stelle.feld);
+    const std::optional<int> row = fieldOfRefusal(stelle);
+    if (!row) {
+      continue;
+    }
+    const std::string_view name = layoutRow(*row).name;
     for (EntryField* field : page.entries) {
-      if (field->objectName() == name) {
+      if (field->objectName() == QLatin1String(name.data(), qsizetype(name.size()))) {
         field->setRefusal(reason);
       }
     }

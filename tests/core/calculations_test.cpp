@@ -15,8 +15,9 @@ namespace ferolim {
 
 // Readable failures: the field, the text and the rule's number.
 void PrintTo(const Fehlerstelle& stelle, std::ostream* out) {
-  *out << "{" << stelle.feld << " " << testing::PrintToString(stelle.text) << " rule "
-       << static_cast<int>(stelle.regel) << " page " << static_cast<int>(stelle.seite) << "}";
+  *out << "{role " << static_cast<int>(stelle.rolle) << " " << stelle.nummer << " "
+       << testing::PrintToString(stelle.text) << " rule " << static_cast<int>(stelle.regel)
+       << " page " << static_cast<int>(stelle.seite) << "}";
 }
 
 namespace {
@@ -52,9 +53,27 @@ void expectField(const std::optional<std::string>& actual, const char* expected,
 
 class Separator : public testing::TestWithParam<std::string_view> {};
 
+// A refused field by its role and running number.
+struct Feld {
+  FeldRolle rolle;
+  int nummer;
+};
+constexpr Feld kKeinFeld{FeldRolle::Keins, 0};
+constexpr Feld kKlausur{FeldRolle::Klausur, 0};
+constexpr Feld kWichtung{FeldRolle::Wichtung, 0};
+constexpr Feld klassenarbeit(int n) {
+  return {FeldRolle::Klassenarbeit, n};
+}
+constexpr Feld sonstige(int n) {
+  return {FeldRolle::SonstigeLeistung, n};
+}
+constexpr Feld marke(int n) {
+  return {FeldRolle::Marke, n};
+}
+
 // One expected reason of the error display; the text is written with the comma.
 struct Grund {
-  const char* feld;
+  Feld feld;
   const char* text;
   FehlerRegel regel;
 };
@@ -65,7 +84,8 @@ void expectGruende(const std::vector<Fehlerstelle>& actual, const Gruende& expec
                    std::string_view separator) {
   std::vector<Fehlerstelle> wanted;
   for (const Grund& grund : expected) {
-    wanted.push_back({grund.feld, withSeparator(grund.text, separator), grund.regel, seite});
+    wanted.push_back({grund.feld.rolle, grund.feld.nummer, withSeparator(grund.text, separator),
+                      grund.regel, seite});
   }
   EXPECT_EQ(actual, wanted);
 }
@@ -156,15 +176,15 @@ TEST_P(Separator, NotenWTable) {
 
 TEST_P(Separator, NotenWErrors) {
   const Texts info = {"4", "3", "5", "3"};
-  const char* const KA = "KA_andereW_Edit1";
+  constexpr Feld KA = kWichtung;
   // clang-format off
   const std::pair<NotenWCase, Gruende> cases[] = {
     // A shown class-test field is empty, or holds no grade.
-    {{2, KW::W30,    "",    {"3", ""},  info}, {{"KA2_Edit1", "", R::LeereKlassenarbeit}}},
-    {{2, KW::W30,    "",    {"", "3"},  info}, {{"KA1_Edit1", "", R::LeereKlassenarbeit}}},
-    {{1, KW::W30,    "",    {"0"},      info}, {{"KA1_Edit1", "0", R::KeineNote}}},
-    {{1, KW::W30,    "",    {"12"},     info}, {{"KA1_Edit1", "12", R::KeineNote}}},
-    {{1, KW::W30,    "",    {" 3"},     info}, {{"KA1_Edit1", " 3", R::KeineNote}}},
+    {{2, KW::W30,    "",    {"3", ""},  info}, {{klassenarbeit(2), "", R::LeereKlassenarbeit}}},
+    {{2, KW::W30,    "",    {"", "3"},  info}, {{klassenarbeit(1), "", R::LeereKlassenarbeit}}},
+    {{1, KW::W30,    "",    {"0"},      info}, {{klassenarbeit(1), "0", R::KeineNote}}},
+    {{1, KW::W30,    "",    {"12"},     info}, {{klassenarbeit(1), "12", R::KeineNote}}},
+    {{1, KW::W30,    "",    {" 3"},     info}, {{klassenarbeit(1), " 3", R::KeineNote}}},
     // The typed weight: no number, below 0 % or 100 % and more.
     {{1, KW::Andere, "",    {"3"},      info}, {{KA, "", R::WichtungKeineZahl}}},
     {{1, KW::Andere, "3x",  {"3"},      info}, {{KA, "3x", R::WichtungKeineZahl}}},
@@ -175,27 +195,27 @@ TEST_P(Separator, NotenWErrors) {
     {{1, KW::Andere, "100", {"3"},      info}, {{KA, "100", R::WichtungZuGross}}},
     {{1, KW::Andere, "1e5", {"3"},      info}, {{KA, "1e5", R::WichtungZuGross}}},
     // Class tests but no other grade; nothing at all.
-    {{2, KW::W30,    "",    {"3", "2"}, {}},   {{"", "", R::KeineEingabe}}},
-    {{0, KW::W30,    "",    {},         {}},   {{"", "", R::LeereSeite}, {"", "", R::KeineEingabe}}},
+    {{2, KW::W30,    "",    {"3", "2"}, {}},   {{kKeinFeld, "", R::KeineEingabe}}},
+    {{0, KW::W30,    "",    {},         {}},   {{kKeinFeld, "", R::LeereSeite}, {kKeinFeld, "", R::KeineEingabe}}},
     {{1, KW::W30,    "",    {""},       {}},
-     {{"", "", R::LeereSeite}, {"KA1_Edit1", "", R::LeereKlassenarbeit}, {"", "", R::KeineEingabe}}},
+     {{kKeinFeld, "", R::LeereSeite}, {klassenarbeit(1), "", R::LeereKlassenarbeit}, {kKeinFeld, "", R::KeineEingabe}}},
     // A bad grade anywhere.
-    {{0, KW::W30,    "",    {},         {"2", "7"}},         {{"L2_Edit1", "7", R::KeineNote}}},
-    {{0, KW::W30,    "",    {},         inField(39, "3 ")},  {{"L39_Edit1", "3 ", R::KeineNote}}},
-    {{4, KW::W30,    "",    {"1", "2", "3", "4"}, {"2", "\xFF"}}, {{"L2_Edit1", "\xFF", R::KeineNote}}},
+    {{0, KW::W30,    "",    {},         {"2", "7"}},         {{sonstige(2), "7", R::KeineNote}}},
+    {{0, KW::W30,    "",    {},         inField(39, "3 ")},  {{sonstige(39), "3 ", R::KeineNote}}},
+    {{4, KW::W30,    "",    {"1", "2", "3", "4"}, {"2", "\xFF"}}, {{sonstige(2), "\xFF", R::KeineNote}}},
     // No radio button checked for the count or the weight.
-    {{5, KW::W30,    "",    {"1", "2", "3", "4"}, info},     {{"", "", R::KeineAuswahl}}},
-    {{-1, KW::W30,   "",    {},         info},               {{"", "", R::KeineAuswahl}}},
-    {{1, static_cast<KW>(17), "", {"3"}, info},              {{"", "", R::KeineAuswahl}}},
+    {{5, KW::W30,    "",    {"1", "2", "3", "4"}, info},     {{kKeinFeld, "", R::KeineAuswahl}}},
+    {{-1, KW::W30,   "",    {},         info},               {{kKeinFeld, "", R::KeineAuswahl}}},
+    {{1, static_cast<KW>(17), "", {"3"}, info},              {{kKeinFeld, "", R::KeineAuswahl}}},
     // Every refused field, in the order the page reads them: weight, class tests, grades.
     {{3, KW::Andere, "-9",  {"7", "", "2"}, {"1", "", "0", "", "", "x"}},
-     {{KA, "-9", R::WichtungNegativ}, {"KA1_Edit1", "7", R::KeineNote},
-      {"KA2_Edit1", "", R::LeereKlassenarbeit}, {"L3_Edit1", "0", R::KeineNote},
-      {"L6_Edit1", "x", R::KeineNote}}},
+     {{KA, "-9", R::WichtungNegativ}, {klassenarbeit(1), "7", R::KeineNote},
+      {klassenarbeit(2), "", R::LeereKlassenarbeit}, {sonstige(3), "0", R::KeineNote},
+      {sonstige(6), "x", R::KeineNote}}},
     // Nothing typed at all is said first.
     {{1, KW::Andere, "a",   {""},       {}},
-     {{"", "", R::LeereSeite}, {KA, "a", R::WichtungKeineZahl},
-      {"KA1_Edit1", "", R::LeereKlassenarbeit}, {"", "", R::KeineEingabe}}},
+     {{kKeinFeld, "", R::LeereSeite}, {KA, "a", R::WichtungKeineZahl},
+      {klassenarbeit(1), "", R::LeereKlassenarbeit}, {kKeinFeld, "", R::KeineEingabe}}},
   };
   // clang-format on
   for (auto [c, gruende] : cases) {
@@ -278,18 +298,18 @@ TEST_P(Separator, PunkteWTable) {
 
 TEST_P(Separator, PunkteWErrors) {
   const Texts marks = {"09", "12"};
-  const char* const KL = "KL1_andereW_Edit2";
+  constexpr Feld KL = kWichtung;
   // clang-format off
   const std::pair<PunkteWCase, Gruende> cases[] = {
     // The exam is required, in points.
-    {{"",   PW::W40,    "",    marks},             {{"KL1_Edit2", "", R::LeereKlausur}}},
-    {{"7",  PW::W40,    "",    marks},             {{"KL1_Edit2", "7", R::KeinePunkte}}},
-    {{"16", PW::W40,    "",    marks},             {{"KL1_Edit2", "16", R::KeinePunkte}}},
-    {{" 7", PW::W40,    "",    marks},             {{"KL1_Edit2", " 7", R::KeinePunkte}}},
+    {{"",   PW::W40,    "",    marks},             {{kKlausur, "", R::LeereKlausur}}},
+    {{"7",  PW::W40,    "",    marks},             {{kKlausur, "7", R::KeinePunkte}}},
+    {{"16", PW::W40,    "",    marks},             {{kKlausur, "16", R::KeinePunkte}}},
+    {{" 7", PW::W40,    "",    marks},             {{kKlausur, " 7", R::KeinePunkte}}},
     // No other mark.
-    {{"12", PW::W40,    "",    {}},                {{"", "", R::KeineEingabe}}},
+    {{"12", PW::W40,    "",    {}},                {{kKeinFeld, "", R::KeineEingabe}}},
     {{"",   PW::W40,    "",    {}},
-     {{"", "", R::LeereSeite}, {"KL1_Edit2", "", R::LeereKlausur}, {"", "", R::KeineEingabe}}},
+     {{kKeinFeld, "", R::LeereSeite}, {kKlausur, "", R::LeereKlausur}, {kKeinFeld, "", R::KeineEingabe}}},
     // The typed weight: no number, below 0 % or above 100 %.
     {{"12", PW::Andere, "",    marks},             {{KL, "", R::WichtungKeineZahl}}},
     {{"12", PW::Andere, "4 0", marks},             {{KL, "4 0", R::WichtungKeineZahl}}},
@@ -303,17 +323,17 @@ TEST_P(Separator, PunkteWErrors) {
     {{"15", PW::Andere, "-2e309", {"00"}},         {{KL, "-2e309", R::WichtungNegativ}}},
     {{"15", PW::Andere, "-2e300", {"00"}},         {{KL, "-2e300", R::WichtungNegativ}}},
     // A bad mark anywhere.
-    {{"12", PW::W40,    "",    {"09", "5"}},       {{"P2_Edit2", "5", R::KeinePunkte}}},
-    {{"12", PW::W40,    "",    inField(16, "16")}, {{"P16_Edit2", "16", R::KeinePunkte}}},
-    {{"12", static_cast<PW>(-3), "", marks},       {{"", "", R::KeineAuswahl}}},
+    {{"12", PW::W40,    "",    {"09", "5"}},       {{sonstige(2), "5", R::KeinePunkte}}},
+    {{"12", PW::W40,    "",    inField(16, "16")}, {{sonstige(16), "16", R::KeinePunkte}}},
+    {{"12", static_cast<PW>(-3), "", marks},       {{kKeinFeld, "", R::KeineAuswahl}}},
     // Every refused field, in the order the page reads them: weight, exam, marks.
     {{"5",  PW::Andere, "-1",  {"9", "", "10", "1a"}},
-     {{KL, "-1", R::WichtungNegativ}, {"KL1_Edit2", "5", R::KeinePunkte},
-      {"P1_Edit2", "9", R::KeinePunkte}, {"P4_Edit2", "1a", R::KeinePunkte}}},
+     {{KL, "-1", R::WichtungNegativ}, {kKlausur, "5", R::KeinePunkte},
+      {sonstige(1), "9", R::KeinePunkte}, {sonstige(4), "1a", R::KeinePunkte}}},
     // Nothing typed at all is said first.
     {{"",   PW::Andere, "x",   {}},
-     {{"", "", R::LeereSeite}, {KL, "x", R::WichtungKeineZahl},
-      {"KL1_Edit2", "", R::LeereKlausur}, {"", "", R::KeineEingabe}}},
+     {{kKeinFeld, "", R::LeereSeite}, {KL, "x", R::WichtungKeineZahl},
+      {kKlausur, "", R::LeereKlausur}, {kKeinFeld, "", R::KeineEingabe}}},
   };
   // clang-format on
   for (auto [c, gruende] : cases) {
@@ -351,17 +371,17 @@ TEST_P(Separator, NotenDTable) {
       {{"1", "2", "2"}, "  1,667"},
       {inField(17, "3"), "  3,000"},
       {Texts(40, "6"), "  6,000"},
-      {{}, kError, {{"", "", R::KeineEingabe}}},
-      {{"2", "7"}, kError, {{"N2_Edit3", "7", R::KeineNote}}},
-      {{"0"}, kError, {{"N1_Edit3", "0", R::KeineNote}}},
-      {{"a", "", "9"}, kError, {{"N1_Edit3", "a", R::KeineNote}, {"N3_Edit3", "9", R::KeineNote}}},
+      {{}, kError, {{kKeinFeld, "", R::KeineEingabe}}},
+      {{"2", "7"}, kError, {{marke(2), "7", R::KeineNote}}},
+      {{"0"}, kError, {{marke(1), "0", R::KeineNote}}},
+      {{"a", "", "9"}, kError, {{marke(1), "a", R::KeineNote}, {marke(3), "9", R::KeineNote}}},
       {[] {
          Texts texts(39, "2");
          texts.push_back("x");
          return texts;
        }(),
        kError,
-       {{"N40_Edit3", "x", R::KeineNote}}},
+       {{marke(40), "x", R::KeineNote}}},
   };
   for (const DurchschnittCase& c : cases) {
     expectDurchschnitt(Rechne_Noten_D, Seite::Noten_D, c, GetParam());
@@ -378,10 +398,10 @@ TEST_P(Separator, PunkteDTable) {
       {inField(5, "10"), "  10,000"},
       // 17/11: one rounding to three decimals, not first to five significant digits (1,5455).
       {{"01", "01", "01", "01", "01", "02", "02", "02", "02", "02", "02"}, "  1,545"},
-      {{"12", "7"}, kError, {{"P2_Edit4", "7", R::KeinePunkte}}},
-      {{"16"}, kError, {{"P1_Edit4", "16", R::KeinePunkte}}},
-      {{}, kError, {{"", "", R::KeineEingabe}}},
-      {inField(40, "5"), kError, {{"P40_Edit4", "5", R::KeinePunkte}}},
+      {{"12", "7"}, kError, {{marke(2), "7", R::KeinePunkte}}},
+      {{"16"}, kError, {{marke(1), "16", R::KeinePunkte}}},
+      {{}, kError, {{kKeinFeld, "", R::KeineEingabe}}},
+      {inField(40, "5"), kError, {{marke(40), "5", R::KeinePunkte}}},
   };
   for (const DurchschnittCase& c : cases) {
     expectDurchschnitt(Rechne_Punkte_D, Seite::Punkte_D, c, GetParam());
@@ -408,33 +428,39 @@ TEST(Calculations, LongAndStrangeTextsGiveTheErrorDisplay) {
   const std::string strange[] = {
       std::string(10000, '3'), std::string("3\0", 2), "\x80\x80", "\xC3\x28", "\x1B[31m", "3\r\n"};
   const auto einziger = [](const std::vector<Fehlerstelle>& fehler) {
-    return fehler.size() == 1 ? fehler[0].feld + " " + fehler[0].text : std::string("several");
+    return fehler.size() == 1 ? std::to_string(static_cast<int>(fehler[0].rolle)) + " " +
+                                    std::to_string(fehler[0].nummer) + " " + fehler[0].text
+                              : std::string("several");
+  };
+  const auto feld = [](FeldRolle rolle, int nummer, const std::string& text) {
+    return std::to_string(static_cast<int>(rolle)) + " " + std::to_string(nummer) + " " + text;
   };
   for (const std::string& text : strange) {
     SCOPED_TRACE(testing::PrintToString(text));
     NotenWEingabe noten;
     noten.klassenarbeiten[0] = "3";
     noten.sonstigeNoten[0] = text;
-    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler), "L1_Edit1 " + text);
+    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler),
+              feld(FeldRolle::SonstigeLeistung, 1, text));
     noten.sonstigeNoten[0] = "3";
     noten.klassenarbeiten[0] = text;
-    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler), "KA1_Edit1 " + text);
+    EXPECT_EQ(einziger(Rechne_Noten_W(noten, ",").fehler), feld(FeldRolle::Klassenarbeit, 1, text));
     noten.klassenarbeiten[0] = "3";
     noten.wichtung = KlassenarbeitWichtung::Andere;
     noten.wichtungText = text;
     const NotenWErgebnis weight = Rechne_Noten_W(noten, ",");
     // Ten thousand threes make a number, far above 100 %.
-    EXPECT_EQ(einziger(weight.fehler), "KA_andereW_Edit1 " + text);
+    EXPECT_EQ(einziger(weight.fehler), feld(FeldRolle::Wichtung, 0, text));
 
     PunkteWEingabe punkte;
     punkte.klausur = text;
     punkte.sonstigePunkte[0] = "10";
-    EXPECT_EQ(einziger(Rechne_Punkte_W(punkte, ",").fehler), "KL1_Edit2 " + text);
+    EXPECT_EQ(einziger(Rechne_Punkte_W(punkte, ",").fehler), feld(FeldRolle::Klausur, 0, text));
 
     std::array<std::string, 40> texts;
     texts[39] = text;
-    EXPECT_EQ(einziger(Rechne_Noten_D(texts, ",").fehler), "N40_Edit3 " + text);
-    EXPECT_EQ(einziger(Rechne_Punkte_D(texts, ",").fehler), "P40_Edit4 " + text);
+    EXPECT_EQ(einziger(Rechne_Noten_D(texts, ",").fehler), feld(FeldRolle::Marke, 40, text));
+    EXPECT_EQ(einziger(Rechne_Punkte_D(texts, ",").fehler), feld(FeldRolle::Marke, 40, text));
   }
 }
 
@@ -482,7 +508,7 @@ TEST(Calculations, NoInfinityOrNanReachesAResultText) {
   noten.sonstigeNoten[0] = "1";
   EXPECT_EQ(Rechne_Noten_W(noten, ",").fehler,
             (std::vector<Fehlerstelle>{
-                {"KA_andereW_Edit1", "-5000", FehlerRegel::WichtungNegativ, Seite::Noten_W}}));
+                {FeldRolle::Wichtung, 0, "-5000", FehlerRegel::WichtungNegativ, Seite::Noten_W}}));
 }
 
 }  // namespace

@@ -307,8 +307,9 @@ class StartupTest : public QObject {
   void accessibleNames() {
     Window w;
     std::map<QString, QString> expected{
-        {"KA_andereW_Edit1", "Wichtung in Prozent"},
-        {"KL1_andereW_Edit2", "Wichtung in Prozent"},
+        // the same label as a refusal's message names the field by
+        {"KA_andereW_Edit1", "Wichtung der Klassenarbeiten"},
+        {"KL1_andereW_Edit2", "Wichtung der Klausur"},
         {"KL1_Edit2", "Klausur"},
         {"KDurchschnitt_Edit1", "Durchschnitt der Klassenarbeiten"},
         {"LDurchschnitt_Edit1", "Durchschnitt der sonstigen Leistungen"},

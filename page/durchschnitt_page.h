@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "page/calculator_page.h"
+
+namespace ferolim {
+
+// Pages Noten_D and Punkte_D: the plain average of up to forty grades or point marks. The two
+// pages differ only in their controls and in which marks they accept.
+class DurchschnittPage : public CalculatorPage {
+ public:
+  // Seite::Noten_D or Seite::Punkte_D.
+  DurchschnittPage(PageContext& context, Seite seite);
+
+ private:
+  void calculate() override;
+  void neueEingabe() override;
+
+  std::vector<int> marks_;  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4
+  int result_;
+};
+
+}  // namespace ferolim

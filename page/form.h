@@ -1,0 +1,89 @@
+#pragma once
+// The pages' behaviour without a toolkit: the model that every view of Ferolim (the Qt window, the
+// browser page) shares. Start here.
+//
+// How it works
+// - Every control is a row of the layout table (page/layout.h): its index in layoutRows(), or its
+//   layout name ("L5_Edit1", rowOf() turns one into the other). A view builds its controls from
+//   those rows and keeps, per row, the one control it made.
+// - The model keeps one ControlState per row (page/control_state.h): text, caption, shown, tab
+//   stop, checked, error display, refused, description. At start it holds what the view shows at
+//   start; the view applies every row once after building.
+// - A view forwards each user event to the Form: edit() when the user changed an entry field's
+//   text, choose() when a radio button became the chosen one, press() for a calculate button,
+//   copy() for a copy request. The Form hands the event to the page that holds the control
+//   (NotenWPage, PunkteWPage, DurchschnittPage), which changes the states it must.
+// - Each event returns Changes: the rows whose state changed (the view applies just those rows,
+//   so a keystroke that changes nothing costs nothing) and the focus move, if any. Per page,
+//   pageOf(row) tells whether it shows the error display, the reason and the one-line results.
+//
+// A control name the table does not have, or an event on a control of the wrong kind, is a fault
+// of the program: it ends with the name on the error stream, in every build.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/calculator_page.h"
+#include "page/control_state.h"
+#include "page/durchschnitt_page.h"
+#include "page/layout.h"
+#include "page/noten_w_page.h"
+#include "page/punkte_w_page.h"
+
+namespace ferolim {
+
+// The whole window's state: the four calculator pages and the Info page.
+class Form {
+ public:
+  // `decimalSeparator` is the user's locale's (UTF-8), for every result text and typed weight.
+  explicit Form(std::string decimalSeparator);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const ControlState& state(int row) const { return context_.controls[row]; }
+  const ControlState& state(std::string_view name) const { return state(rowOf(name)); }
+  std::span<const ControlState> states() const { return context_.controls.all(); }
+
+  // --- events
+  // The user changed an entry field's text, or typed a character over the same selected one.
+  Changes edit(int row, std::string_view text);
+  Changes edit(std::string_view name, std::string_view text) { return edit(rowOf(name), text); }
+  // A radio button became the chosen one of its group (by mouse, key or mnemonic). Choosing the
+  // one already chosen changes nothing.
+  Changes choose(int row);
+  Changes choose(std::string_view name) { return choose(rowOf(name)); }
+  // A press of a calculate button.
+  Changes press(int row);
+  Changes press(std::string_view name) { return press(rowOf(name)); }
+  // A copy request on a control of a page (its button): the page's results while it shows them.
+  std::optional<std::string> copy(int row) const;
+
+  // --- the pages
+  // The calculator page that holds the control; nullptr for the Info page and the frame.
+  const CalculatorPage* pageOf(int row) const;
+  const NotenWPage& notenW() const { return notenW_; }
+  const PunkteWPage& punkteW() const { return punkteW_; }
+  const DurchschnittPage& notenD() const { return notenD_; }
+  const DurchschnittPage& punkteD() const { return punkteD_; }
+  std::array<const CalculatorPage*, 4> calculatorPages() const {
+    return {&notenW_, &punkteW_, &notenD_, &punkteD_};
+  }
+
+ private:
+  CalculatorPage& pageFor(int row, ControlKind kind, std::string_view event);
+  Changes changes();
+
+  PageContext context_;
+  NotenWPage notenW_;
+  PunkteWPage punkteW_;
+  DurchschnittPage notenD_;
+  DurchschnittPage punkteD_;
+  std::vector<CalculatorPage*> pageByRow_;
+};
+
+}  // namespace ferolim

@@ -1,0 +1,153 @@
+#include "page/noten_w_page.h"
+
+#include "page/layout.h"
+
+namespace ferolim {
+
+namespace {
+
+constexpr KlassenarbeitWichtung kWichtungen[] = {
+    KlassenarbeitWichtung::W20, KlassenarbeitWichtung::W25, KlassenarbeitWichtung::W30,
+    KlassenarbeitWichtung::W35, KlassenarbeitWichtung::W40, KlassenarbeitWichtung::Andere};
+
+}  // namespace
+
+NotenWPage::NotenWPage(PageContext& context)
+    : CalculatorPage(context, Seite::Noten_W, "Noten_W", "Rechne_Button1",
+                     "NotenDurchschnitt_Edit1"),
+      countRadios_(rowsOf("KA", "_Radio1", 0, 4)),
+      weightRadios_{rowOf("KA_W20_Radio1"), rowOf("KA_W25_Radio1"), rowOf("KA_W30_Radio1"),
+                    rowOf("KA_W35_Radio1"), rowOf("KA_W40_Radio1"), rowOf("KA_andereW_Radio1")},
+      weightField_(rowOf("KA_andereW_Edit1")),
+      percentLabel_(rowOf("Proz1_Label1")),
+      classTestBox_(rowOf("KA_GroupBox1")),
+      classTestFrame_(rowOf("KA1_GroupBox1")),
+      classTestLabel_(rowOf("KA1_Label1")),
+      klassenarbeiten_(rowsOf("KA", "_Edit1", 1, 4)),
+      sonstige_(rowsOf("L", "_Edit1", 1, 39)),
+      kDurchschnitt_(rowOf("KDurchschnitt_Edit1")),
+      lDurchschnitt_(rowOf("LDurchschnitt_Edit1")),
+      notenDurchschnitt_(mainResult()),
+      note_(rowOf("Note_Edit1")) {
+  cleared_ = klassenarbeiten_;
+  cleared_.insert(cleared_.end(), sonstige_.begin(), sonstige_.end());
+  cleared_.insert(cleared_.end(), {kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_});
+
+  std::vector<int> entries{weightField_};
+  entries.insert(entries.end(), klassenarbeiten_.begin(), klassenarbeiten_.end());
+  entries.insert(entries.end(), sonstige_.begin(), sonstige_.end());
+  setFields({kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_},
+            {notenDurchschnitt_, note_}, std::move(entries));
+
+  // The typed weight leads back to the first class test; the class tests lead on as far as the
+  // chosen count reaches (advanceTarget), then to the other grades; the last to the button.
+  chainFields({weightField_}, 2, klassenarbeiten_[0]);
+  chainFields(klassenarbeiten_, 1, sonstige_[0]);
+  chainFields(sonstige_, 1, button());
+
+  for (std::size_t k = 0; k < countRadios_.size(); ++k) {
+    if (controls()[countRadios_[k]].checked) {
+      anzahl_ = static_cast<int>(k);
+    }
+  }
+  for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
+    if (controls()[weightRadios_[k]].checked) {
+      wichtung_ = kWichtungen[k];
+    }
+  }
+}
+
+void NotenWPage::calculate() {
+  NotenWEingabe eingabe;
+  eingabe.anzahlKlassenarbeiten = anzahl_;
+  eingabe.wichtung = wichtung_;
+  eingabe.wichtungText = controls()[weightField_].text;
+  for (std::size_t n = 0; n < eingabe.klassenarbeiten.size(); ++n) {
+    eingabe.klassenarbeiten[n] = controls()[klassenarbeiten_[n]].text;
+  }
+  for (std::size_t n = 0; n < eingabe.sonstigeNoten.size(); ++n) {
+    eingabe.sonstigeNoten[n] = controls()[sonstige_[n]].text;
+  }
+  const NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
+  if (ergebnis.hatFehler()) {
+    showErrors(ergebnis.fehler);
+    return;
+  }
+  writeIfGiven(kDurchschnitt_, ergebnis.kDurchschnitt);
+  writeIfGiven(lDurchschnitt_, ergebnis.lDurchschnitt);
+  writeIfGiven(notenDurchschnitt_, ergebnis.notenDurchschnitt);
+  writeIfGiven(note_, ergebnis.note);
+}
+
+// The focus goes to the first class test while the class tests are shown, else to the first
+// other grade.
+void NotenWPage::neueEingabe() {
+  emptyFields(cleared_);
+  moveFocus(controls()[classTestBox_].shown ? klassenarbeiten_[0] : sonstige_[0]);
+  controls().setError(notenDurchschnitt_, false);
+}
+
+// Before every calculation and clearing. "drei", "vier", "35 %" and "40 %" are left as they are
+// on purpose: the chosen one of them stays a Tab stop, as the page has always done.
+void NotenWPage::tabStopsAus() {
+  for (const int row : {countRadios_[0], countRadios_[1], countRadios_[2], weightRadios_[0],
+                        weightRadios_[1], weightRadios_[2], weightRadios_[5], weightField_}) {
+    controls().setTabStop(row, false);
+  }
+}
+
+// Class test n leads to class test n + 1 only while the chosen count reaches it; otherwise on to
+// the other grades.
+int NotenWPage::advanceTarget(int row) const {
+  for (int n = 1; n < 4; ++n) {
+    if (row == klassenarbeiten_[std::size_t(n - 1)] && anzahl_ <= n) {
+      return sonstige_[0];
+    }
+  }
+  return CalculatorPage::advanceTarget(row);
+}
+
+void NotenWPage::choose(int row) {
+  for (std::size_t k = 0; k < countRadios_.size(); ++k) {
+    if (row == countRadios_[k]) {
+      showClassTests(static_cast<int>(k));
+      return;
+    }
+  }
+  for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
+    if (row == weightRadios_[k]) {
+      chooseWeight(kWichtungen[k]);
+      return;
+    }
+  }
+  CalculatorPage::choose(row);
+}
+
+void NotenWPage::showClassTests(int count) {
+  anzahl_ = count;
+  clearForNewChoice(cleared_);
+  if (count == 0) {
+    controls().setShown(classTestBox_, false);
+    moveFocus(sonstige_[0]);
+    return;
+  }
+  controls().setShown(classTestBox_, true);
+  controls().setShown(classTestFrame_, true);
+  controls().setCaption(classTestLabel_, count == 1 ? "Klassenarbeit" : "Klassenarbeiten");
+  for (int n = 2; n <= 4; ++n) {
+    controls().setShown(klassenarbeiten_[std::size_t(n - 1)], n <= count);
+  }
+  moveFocus(klassenarbeiten_[0]);
+}
+
+// A weight typed earlier stays in its field while another weight is chosen.
+void NotenWPage::chooseWeight(KlassenarbeitWichtung wichtung) {
+  wichtung_ = wichtung;
+  const bool typed = wichtung == KlassenarbeitWichtung::Andere;
+  controls().setShown(weightField_, typed);
+  controls().setShown(percentLabel_, typed);
+  clearForNewChoice(cleared_);
+  moveFocus(typed ? weightField_ : klassenarbeiten_[0]);
+}
+
+}  // namespace ferolim

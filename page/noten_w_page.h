@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "core/calculations.h"
+#include "page/calculator_page.h"
+
+namespace ferolim {
+
+// Page Noten_W: weighted grade. No class test or up to four, whose average counts with the
+// chosen weight (20 % to 40 % or a typed one), and up to 39 other grades that count with the rest.
+class NotenWPage : public CalculatorPage {
+ public:
+  explicit NotenWPage(PageContext& context);
+
+  int anzahlKlassenarbeiten() const { return anzahl_; }
+  KlassenarbeitWichtung wichtung() const { return wichtung_; }
+
+  void choose(int row) override;
+
+ private:
+  void calculate() override;
+  void neueEingabe() override;
+  void tabStopsAus() override;
+  int advanceTarget(int row) const override;
+
+  void showClassTests(int count);
+  void chooseWeight(KlassenarbeitWichtung wichtung);
+
+  std::vector<int> countRadios_;   // KA0_Radio1 ("keine") to KA4_Radio1 ("vier")
+  std::vector<int> weightRadios_;  // KA_W20_Radio1 to KA_W40_Radio1, KA_andereW_Radio1
+  int weightField_;
+  int percentLabel_;
+  int classTestBox_;
+  int classTestFrame_;
+  int classTestLabel_;
+  std::vector<int> klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
+  std::vector<int> sonstige_;         // L1_Edit1 to L39_Edit1
+  int kDurchschnitt_;
+  int lDurchschnitt_;
+  int notenDurchschnitt_;
+  int note_;
+  // The 47 fields every clearing empties, in this order; the typed weight is not among them.
+  std::vector<int> cleared_;
+
+  int anzahl_ = 1;
+  KlassenarbeitWichtung wichtung_ = KlassenarbeitWichtung::W30;
+};
+
+}  // namespace ferolim
