@@ -117,6 +117,7 @@ async function launchPuppeteer(engine, { lang, width, height }) {
       if (shift) await page.keyboard.up('Shift');
     },
     click: (id) => page.click(`[id="${id}"]`),
+    clickSelector: (selector) => page.click(selector),
     screenshot: (file) => page.screenshot({ path: file, fullPage: true }),
     setViewport: (size) => page.setViewport(size),
     close: async () => {
@@ -207,6 +208,11 @@ async function launchWebKit({ lang, width, height }) {
     .build();
   await driver.manage().window().setRect({ x: 0, y: 0, width, height });
   const keys = seleniumKeys(Key);
+  const clickCss = async (selector) => {
+    const element = await driver.findElement({ css: selector });
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', element);
+    await driver.actions().move({ origin: element }).press().release().perform();
+  };
   const run = (fn, args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
   return {
     engine: 'webkit',
@@ -236,10 +242,8 @@ async function launchWebKit({ lang, width, height }) {
       if (shift) actions = actions.keyUp(Key.SHIFT);
       await actions.perform();
     },
-    click: async (id) => {
-      const element = await driver.findElement({ css: `[id="${id}"]` });
-      await driver.actions().move({ origin: element }).press().release().perform();
-    },
+    click: (id) => clickCss(`[id="${id}"]`),
+    clickSelector: (selector) => clickCss(selector),
     screenshot: async (file) => {
       const { writeFileSync } = await import('node:fs');
       writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64'));

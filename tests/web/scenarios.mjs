@@ -262,6 +262,39 @@ export const scenarios = [
     },
   },
   {
+    name: 'the Rechenweg: a closed section below the results, its lines copied by its button',
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '23');
+      await page.click('Rechne_Button3');
+      const weg = () =>
+        page.eval(() => {
+          const section = document.querySelector('#panel-Noten_D details.rechenweg');
+          if (!section || section.hidden) return null;
+          return { open: section.open, summary: section.querySelector('summary').textContent, lines: section.querySelector('.lines').textContent };
+        });
+      const shownWeg = await weg();
+      assert.ok(shownWeg, 'a Rechenweg after a calculation');
+      assert.equal(shownWeg.open, false, 'closed at first');
+      assert.equal(shownWeg.summary, 'Rechenweg');
+      assert.match(shownWeg.lines, new RegExp(await trimmed(page, 'NotenDurchschnitt_Edit3')), 'the lines hold the result');
+      await page.eval(() => {
+        window.copiedText = null;
+        window.addEventListener('copy', (event) => {
+          window.copiedText = event.clipboardData.getData('text/plain');
+        });
+      });
+      await page.clickSelector('#panel-Noten_D details.rechenweg summary');
+      await page.clickSelector('#panel-Noten_D details.rechenweg .copy');
+      assert.equal(await page.eval(() => window.copiedText), shownWeg.lines, 'the copied text');
+      await page.click('Rechne_Button3'); // Neue Eingabe
+      assert.equal(await weg(), null, 'no Rechenweg once the page is cleared');
+    },
+  },
+  {
     name: 'the page tabs are a tab list: arrows, Home and End',
     lang: 'de-DE',
     async run({ page, site }) {

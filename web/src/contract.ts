@@ -61,6 +61,7 @@ export interface PagePatch {
   error?: boolean; // the main result field shows the error display
   reason?: string; // why, as a sentence ("" when there is no error)
   results?: string; // the page's results as one line, for the clipboard and screen readers
+  rechenweg?: string; // the worked calculation, lines joined by "\n"; "" when there is none
 }
 
 export interface Patch {

@@ -23,6 +23,8 @@ interface PageParts {
   reason: string; // why, in words
   results: string; // the results as one line: what Ctrl+C on the page's button copies
   mainResults: HTMLElement[];
+  rechenweg: string; // the worked calculation of the results shown, "" for none
+  weg?: HTMLDetailsElement; // its section below the page, made when there first is one
 }
 
 const entryKinds = new Set(['edit', 'markEdit', 'weightEdit']);
@@ -94,6 +96,8 @@ export class View {
   private readonly pages = new Map<string, PageParts>();
   private readonly pageNames: string[] = [];
   private readonly tablist: HTMLElement;
+  // A text that the next copy event puts on the clipboard (the "Rechenweg kopieren" button).
+  private pendingCopy: string | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -192,7 +196,16 @@ export class View {
         this.tablist.appendChild(tab);
         const pageControl = this.controls.get(row.parent ?? '');
         (pageControl?.box ?? this.root).appendChild(panel);
-        this.pages.set(row.name, { tab, panel, status, error: false, reason: '', results: '', mainResults: [] });
+        this.pages.set(row.name, {
+          tab,
+          panel,
+          status,
+          error: false,
+          reason: '',
+          results: '',
+          mainResults: [],
+          rechenweg: '',
+        });
         this.pageNames.push(row.name);
         box = target = panel;
         break;
@@ -330,6 +343,11 @@ export class View {
     this.tablist.addEventListener('keydown', (event) => this.tabKey(event));
     // Ctrl+C (Cmd+C) on a page's calculate button copies the page's results as one line.
     document.addEventListener('copy', (event) => {
+      if (this.pendingCopy !== null && event.clipboardData) {
+        event.clipboardData.setData('text/plain', this.pendingCopy);
+        event.preventDefault();
+        return;
+      }
       const active = document.activeElement as HTMLElement | null;
       const control = active ? this.controls.get(active.id) : undefined;
       if (!control || control.row.kind !== 'button' || !control.row.page) return;
@@ -399,6 +417,7 @@ export class View {
       if (change.error !== undefined) page.error = change.error;
       if (change.reason !== undefined) page.reason = change.reason;
       if (change.results !== undefined) page.results = change.results;
+      if (change.rechenweg !== undefined) page.rechenweg = change.rechenweg;
       touched.add(page);
     }
     for (const page of touched) this.showStatus(page);
@@ -469,5 +488,42 @@ export class View {
     page.status.classList.toggle('error', page.error);
     const text = page.error ? page.reason : page.results;
     if (page.status.textContent !== text) page.status.textContent = text;
+    this.showRechenweg(page);
+  }
+
+  // The worked calculation below the page: a closed section while there is one, so that the
+  // window's layout stays as it is, with its lines and a button that copies them.
+  private showRechenweg(page: PageParts): void {
+    if (!page.weg) {
+      if (!page.rechenweg) return;
+      const weg = document.createElement('details');
+      weg.className = 'rechenweg';
+      const summary = document.createElement('summary');
+      summary.textContent = 'Rechenweg';
+      const lines = document.createElement('div');
+      lines.className = 'lines';
+      const copy = document.createElement('button');
+      copy.type = 'button';
+      copy.className = 'copy';
+      copy.textContent = 'Rechenweg kopieren';
+      copy.addEventListener('click', () => this.copyText(page.rechenweg));
+      weg.append(summary, lines, copy);
+      page.panel.insertBefore(weg, page.status);
+      page.weg = weg;
+    }
+    const lines = page.weg.querySelector('.lines')!;
+    if (lines.textContent !== page.rechenweg) lines.textContent = page.rechenweg;
+    if (page.weg.hidden === Boolean(page.rechenweg)) page.weg.hidden = !page.rechenweg;
+  }
+
+  private copyText(text: string): void {
+    this.pendingCopy = text;
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } finally {
+      this.pendingCopy = null;
+    }
+    if (!copied && navigator.clipboard) void navigator.clipboard.writeText(text).catch(() => {});
   }
 }

@@ -61,10 +61,11 @@ class Ferolim {
     if (refused.length > 0) {
       controls.NotenDurchschnitt_Edit3 = { text: '  Error' };
       const reason = `„Note ${refused[0].slice(1, 2)}“: „${this.texts[refused[0]]}“ ist keine Note (1 bis 6)`;
-      return JSON.stringify({ controls, pages: { Noten_D: { error: true, reason, results: reason } } });
+      return JSON.stringify({ controls, pages: { Noten_D: { error: true, reason, results: reason, rechenweg: '' } } });
     }
     controls.NotenDurchschnitt_Edit3 = { text: `  stand-in${this.separator}0` };
-    return JSON.stringify({ controls, pages: { Noten_D: { error: false, reason: '', results: `Durchschnitt stand-in${this.separator}0` } } });
+    const rechenweg = `Summe: stand-in\nDurchschnitt: stand-in${this.separator}0`;
+    return JSON.stringify({ controls, pages: { Noten_D: { error: false, reason: '', results: `Durchschnitt stand-in${this.separator}0`, rechenweg } } });
   }
   clear() {
     const controls = {};
@@ -75,7 +76,7 @@ class Ferolim {
     controls.NotenDurchschnitt_Edit3 = { text: '' };
     controls.Rechne_Button3 = { caption: 'Berechne Notendurchschnitt' };
     this.ready = true;
-    return { controls, pages: { Noten_D: { error: false, reason: '', results: '' } } };
+    return { controls, pages: { Noten_D: { error: false, reason: '', results: '', rechenweg: '' } } };
   }
 }
 
