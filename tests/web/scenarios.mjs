@@ -148,6 +148,9 @@ export const scenarios = [
       await type(page, '34753');
       await page.click('Rechne_Button1');
       assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit1'), 'Error');
+      const backgrounds = await page.eval(() =>
+        ['NotenDurchschnitt_Edit1', 'Note_Edit1'].map((id) => getComputedStyle(document.getElementById(id)).backgroundColor));
+      assert.notEqual(backgrounds[0], backgrounds[1], 'the error display on the average alone, not on the grade');
       assert.equal(await invalid(page, 'L2_Edit1'), true, 'L2_Edit1 marked aria-invalid');
       assert.equal(await invalid(page, 'L1_Edit1'), false, 'L1_Edit1 not marked');
       const marker = await page.eval(() => getComputedStyle(document.getElementById('L2_Edit1')).textDecorationLine);
@@ -263,6 +266,8 @@ export const scenarios = [
   },
   {
     name: 'the Rechenweg: a closed section below the results, its lines copied by its button',
+    // the page model does not give a Rechenweg yet: the view's part is checked on the stand-in
+    standIn: true,
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
@@ -301,6 +306,9 @@ export const scenarios = [
       await open(page, site);
       const tabs = await page.eval(() => [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.id));
       assert.ok(tabs.length >= 2, 'at least two tabs');
+      const panelsShown = () =>
+        page.eval(() => [...document.querySelectorAll('[role="tabpanel"]')].filter((panel) => panel.getClientRects().length > 0).length);
+      assert.equal(await panelsShown(), 1, 'one page in front at the start');
       await page.click(tabs[0]);
       await page.press('ArrowRight');
       await expectFocus(page, tabs[1], 'ArrowRight');
@@ -309,6 +317,7 @@ export const scenarios = [
         return tab.getAttribute('aria-selected') === 'true' && !document.getElementById(tab.getAttribute('aria-controls')).hidden;
       });
       assert.equal(selected, true, 'the focused tab is chosen and its page shown');
+      assert.equal(await panelsShown(), 1, 'one page in front');
       await page.press('End');
       await expectFocus(page, tabs[tabs.length - 1], 'End');
       await page.press('Home');

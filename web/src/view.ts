@@ -23,6 +23,7 @@ interface PageParts {
   reason: string; // why, in words
   results: string; // the results as one line: what Ctrl+C on the page's button copies
   mainResults: HTMLElement[];
+  errorField?: HTMLElement; // the field that shows the error display, once the model named it
   rechenweg: string; // the worked calculation of the results shown, "" for none
   weg?: HTMLDetailsElement; // its section below the page, made when there first is one
 }
@@ -311,7 +312,7 @@ export class View {
     if (row.kind === 'pageControl') box.classList.add('page-control');
     box.dataset.name = row.name;
     if (row.hidden) box.hidden = true;
-    if (row.tabStop === false && row.kind !== 'display') target.tabIndex = -1;
+    if (row.tabStop === false && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
     this.controls.set(row.name, { row, box, target, captionNode });
   }
 
@@ -435,11 +436,18 @@ export class View {
   private applyControl(control: Control, change: ControlPatch, page: PageParts | undefined): void {
     const { box, target } = control;
     const kind = control.row.kind;
-    if (change.text !== undefined && target instanceof HTMLInputElement && target.value !== change.text) {
-      target.value = change.text;
+    if (change.text !== undefined) {
+      if (target instanceof HTMLInputElement) {
+        if (target.value !== change.text) target.value = change.text;
+      } else if (kind === 'memo' && target.textContent !== change.text) {
+        target.textContent = change.text;
+      }
     }
-    if (change.shown !== undefined && box.hidden === change.shown) box.hidden = !change.shown;
-    if (change.tabStop !== undefined && control.row.kind !== 'display') {
+    // Which page is in front is the tab list's: a page's own visibility is not its panel's.
+    if (change.shown !== undefined && kind !== 'page' && box.hidden === change.shown) box.hidden = !change.shown;
+    // A display field never takes the focus; the Info text always can, since a text that
+    // scrolls must be reachable by keyboard to be read.
+    if (change.tabStop !== undefined && kind !== 'display' && kind !== 'memo') {
       const index = change.tabStop ? 0 : -1;
       if (target.tabIndex !== index) target.tabIndex = index;
     }
@@ -464,9 +472,13 @@ export class View {
     }
     // A main result field's error display and its reason, a refused field's own reason (shown on
     // hover, as the desktop's tooltip), a button's description (the results): the page's status.
+    if (change.error !== undefined && kind === 'display') {
+      target.classList.toggle('error', change.error);
+      if (page) page.errorField = target;
+    }
     if (page && kind === 'display' && control.row.mainResult) {
-      if (change.error !== undefined) page.error = change.error;
-      if (change.description !== undefined) page.reason = change.description;
+      if (change.error !== undefined && (change.error || page.errorField === target)) page.error = change.error;
+      if (change.description !== undefined && change.error !== false) page.reason = change.description;
     } else if (change.description !== undefined) {
       if (entryKinds.has(kind)) {
         if (change.description) target.title = change.description;
@@ -480,7 +492,10 @@ export class View {
   // The status line says why a calculation failed, in text; otherwise it holds the results for
   // screen readers only, since the result fields show them.
   private showStatus(page: PageParts): void {
-    for (const field of page.mainResults) {
+    // The error display is on one field: the one the model marks, else the page's first main
+    // result field (its average).
+    const field = page.errorField ?? page.mainResults[0];
+    if (field) {
       field.classList.toggle('error', page.error);
       if (page.error) field.setAttribute('aria-describedby', page.status.id);
       else field.removeAttribute('aria-describedby');
