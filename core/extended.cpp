@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "core/bit_cast.h"
 #include "core/wide.h"
 
 namespace ferolim {
@@ -76,7 +77,7 @@ double doubleFrom(bool negative, std::uint64_t significand, bool belowSignifican
     kept -= hidden;
   }
   const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biasedExponent) << 52) | kept);
+  return bitCast<double>(sign | (static_cast<std::uint64_t>(biasedExponent) << 52) | kept);
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ Extended Extended::fromWholeNumber(std::uint64_t value) {
 }
 
 Extended Extended::fromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = bitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

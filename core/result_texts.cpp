@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/scientific_text.h"
+
 namespace ferolim {
 
 namespace {
@@ -55,8 +57,7 @@ std::string DurchschnittText(double value, int precision, std::string_view decim
   }
   // The magnitude with 18 significant digits, correctly rounded: "d.ddddddddddddddddde+XX".
   char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                     std::chars_format::scientific, 17);
+  const auto written = scientificText(buffer, buffer + sizeof buffer, std::fabs(value), 17);
   const std::string_view form(buffer, static_cast<std::size_t>(written.ptr - buffer));
   const std::size_t exponentAt = form.find('e');
   std::string digits;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 
+#include "core/bit_cast.h"
 #include "core/weighting.h"
 
 namespace ferolim {
@@ -69,7 +69,7 @@ TEST(Extended, ConvertsToDoubleWithOneRounding) {
 TEST(Extended, DoublesAndWholeNumbersConvertExactly) {
   for (const double value : {0.0, -0.0, 1.0, 0.3, -2.5, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -1e-310}) {
     const double back = Extended::fromDouble(value).toDouble();
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << value;
+    EXPECT_EQ(bitCast<std::uint64_t>(back), bitCast<std::uint64_t>(value)) << value;
   }
   EXPECT_EQ(Extended::fromWholeNumber(~std::uint64_t{0}).significand(), ~std::uint64_t{0});
   EXPECT_EQ(Extended::fromWholeNumber(100).toDouble(), 100.0);
@@ -229,7 +229,7 @@ TEST(ExtendedAgainstHardware, AMillionRandomOperandPairs) {
       default:  // any finite double bit pattern
         double value;
         do {
-          value = std::bit_cast<double>(random());
+          value = bitCast<double>(random());
         } while (!std::isfinite(value));
         return value;
     }
@@ -244,8 +244,8 @@ TEST(ExtendedAgainstHardware, AMillionRandomOperandPairs) {
     const Extended extendedCD = Extended::fromDouble(c) * Extended::fromDouble(d);
     const Extended extendedSum = extendedAB + extendedCD;
     bool same = extendedAB == fromHardware(productAB) && extendedSum == fromHardware(sum);
-    same = same && std::bit_cast<std::uint64_t>(extendedSum.toDouble()) ==
-                       std::bit_cast<std::uint64_t>(static_cast<double>(sum));
+    same = same && bitCast<std::uint64_t>(extendedSum.toDouble()) ==
+                       bitCast<std::uint64_t>(static_cast<double>(sum));
     same = same && GewichteterWert(a, b, c, d) == static_cast<double>(sum);
     if (b != 0) {
       const Hardware quotient = static_cast<Hardware>(a) / b;
@@ -275,7 +275,7 @@ TEST(ExtendedAgainstHardware, RoundsToDoubleLikeTheHardwareAcrossTheWholeRange) 
     const Hardware value = std::ldexp(static_cast<Hardware>(significand), e);
     const double expected = static_cast<double>(value);
     const double actual = exact(significand, e).toDouble();
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+    ASSERT_EQ(bitCast<std::uint64_t>(actual), bitCast<std::uint64_t>(expected))
         << std::hex << significand << " * 2^" << std::dec << e;
   }
 #endif

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bit_cast.h"
 #include "separators.h"
 
 namespace ferolim {
@@ -113,7 +113,7 @@ void expectWeight(const std::string& text, std::string_view separator,
   WichtungAusText(text, weight, Fehler, separator);
   EXPECT_EQ(Fehler, !expected.has_value());
   const double want = expected.value_or(0.0);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), std::bit_cast<std::uint64_t>(want))
+  EXPECT_EQ(bitCast<std::uint64_t>(weight), bitCast<std::uint64_t>(want))
       << weight << " instead of " << want;
 }
 
@@ -201,7 +201,7 @@ TEST_P(WichtungAusTextTest, EveryTwoCharacterTextGivesTheNearestDouble) {
     WichtungAusText(typed, weight, Fehler, GetParam());
     SCOPED_TRACE("text \"" + typed + "\"");
     if (Fehler) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), 0u);
+      EXPECT_EQ(bitCast<std::uint64_t>(weight), 0u);
       continue;
     }
     ++accepted;
@@ -233,7 +233,7 @@ TEST_P(WichtungAusTextTest, EveryTwoCharacterTextGivesTheNearestDouble) {
     const std::string decimal = sign + (digitsBefore.empty() ? "0" : digitsBefore) + "." +
                                 digitsAfter + "0e" + std::to_string(exponent - 2);
     const double nearest = std::strtod(decimal.c_str(), nullptr);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(weight), std::bit_cast<std::uint64_t>(nearest))
+    EXPECT_EQ(bitCast<std::uint64_t>(weight), bitCast<std::uint64_t>(nearest))
         << weight << " instead of " << nearest << " (" << decimal << ")";
   }
   EXPECT_GT(accepted, 150);  // the forms above really are accepted
