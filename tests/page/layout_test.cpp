@@ -31,15 +31,17 @@ TEST(Layout, FindsARowByItsNameAndItsParent) {
   EXPECT_EQ(findRow("L40_Edit1"), std::nullopt);
 }
 
+// Where a program cannot watch another one die (the WebAssembly build under Node), these checks
+// are left out with a warning.
 TEST(LayoutDeathTest, ANameTheTableDoesNotHaveEndsTheProgramWithTheName) {
-  EXPECT_DEATH(rowOf("L40_Edit1"), "L40_Edit1");
+  EXPECT_DEATH_IF_SUPPORTED(rowOf("L40_Edit1"), "L40_Edit1");
   Form form(",");
-  EXPECT_DEATH(form.edit("KA_andereW_Edt1", "3"), "KA_andereW_Edt1");
-  EXPECT_DEATH(form.press("Rechne_Button1 "), "Rechne_Button1 ");
+  EXPECT_DEATH_IF_SUPPORTED(form.edit("KA_andereW_Edt1", "3"), "KA_andereW_Edt1");
+  EXPECT_DEATH_IF_SUPPORTED(form.press("Rechne_Button1 "), "Rechne_Button1 ");
   // An event on a control of the wrong kind names the control.
-  EXPECT_DEATH(form.press("L5_Edit1"), "L5_Edit1");
-  EXPECT_DEATH(form.choose("Rechne_Button2"), "Rechne_Button2");
-  EXPECT_DEATH(form.edit("InfoText", "x"), "InfoText");
+  EXPECT_DEATH_IF_SUPPORTED(form.press("L5_Edit1"), "L5_Edit1");
+  EXPECT_DEATH_IF_SUPPORTED(form.choose("Rechne_Button2"), "Rechne_Button2");
+  EXPECT_DEATH_IF_SUPPORTED(form.edit("InfoText", "x"), "InfoText");
 }
 
 // Every label partner is a field, and every entry and result field has a label of its own: the

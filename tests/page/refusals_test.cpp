@@ -63,10 +63,10 @@ TEST(Refusals, EachRefusalFindsItsFieldAndItsLabel) {
 }
 
 TEST(RefusalsDeathTest, ARefusalOfAFieldThePageDoesNotHaveEndsTheProgram) {
-  EXPECT_DEATH(fieldOfRefusal(
-                   {FeldRolle::SonstigeLeistung, 40, "7", FehlerRegel::KeineNote, Seite::Noten_W}),
-               "L40_Edit1");
-  EXPECT_DEATH(
+  EXPECT_DEATH_IF_SUPPORTED(fieldOfRefusal({FeldRolle::SonstigeLeistung, 40, "7",
+                                            FehlerRegel::KeineNote, Seite::Noten_W}),
+                            "L40_Edit1");
+  EXPECT_DEATH_IF_SUPPORTED(
       fieldOfRefusal({FeldRolle::Klausur, 0, "7", FehlerRegel::KeinePunkte, Seite::Noten_D}),
       "role");
 }
