@@ -113,9 +113,17 @@ export class View {
     this.listen();
   }
 
-  // The model's full state at start: every control, and the start focus.
+  // The model's full state at start. As a window that is first activated, the page then puts
+  // the focus on the first control in Tab order of the page in front, unless the model named one.
   start(): void {
-    this.apply(JSON.parse(this.model.state()) as Patch);
+    const patch = JSON.parse(this.model.state()) as Patch;
+    this.apply(patch);
+    if (patch.focus) return;
+    const panel = [...this.pages.values()].find((page) => !page.panel.hidden)?.panel;
+    const first = [...(panel?.querySelectorAll<HTMLElement>('input, button, [tabindex]') ?? [])].find(
+      (element) => element.tabIndex >= 0 && element.getClientRects().length > 0,
+    );
+    first?.focus();
   }
 
   private build(rows: LayoutRow[], infoText: string): void {
