@@ -127,6 +127,27 @@ try {
     const times = await page.evaluate(() => window.keyTimes);
     console.log(`keystroke to laid-out state, ${times.length} typed marks: median ${median(times).toFixed(3)} ms, ` +
       `95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
+    // The page's own share: the view's input handler (the model's answer applied) and the
+    // layout, for a mark set and announced as typing does, without the browser's key handling.
+    const own = await page.evaluate((count) => {
+      const result = [];
+      for (let i = 0; i < count; i += 1) {
+        const field = document.getElementById(`N${1 + (i % 40)}_Edit3`);
+        if (i % 40 === 0) {
+          document.getElementById('Rechne_Button3').click();
+          document.getElementById('Rechne_Button3').click();
+        }
+        field.focus();
+        const start = performance.now();
+        field.value = String(1 + (i % 6));
+        field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: field.value }));
+        void document.body.getBoundingClientRect();
+        result.push(performance.now() - start);
+      }
+      return result;
+    }, marks);
+    console.log(`the page's share (input handler and layout), ${own.length} marks: median ${median(own).toFixed(3)} ms, ` +
+      `95th percentile ${percentile(own, 0.95).toFixed(3)} ms, max ${Math.max(...own).toFixed(3)} ms`);
   }
 } finally {
   await browser.close();

@@ -37,6 +37,7 @@ export interface LayoutRow {
   maxLength?: number; // 0: no limit
   hidden?: boolean;
   tabStop?: boolean;
+  noTabStop?: boolean; // not a tab stop at start
   checked?: boolean;
   labelFor?: string | null;
   group?: string | null; // radio buttons of one exclusive group share it

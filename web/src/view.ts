@@ -320,7 +320,8 @@ export class View {
     if (row.kind === 'pageControl') box.classList.add('page-control');
     box.dataset.name = row.name;
     if (row.hidden) box.hidden = true;
-    if (row.tabStop === false && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
+    const noTabStop = row.noTabStop === true || row.tabStop === false;
+    if (noTabStop && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
     this.controls.set(row.name, { row, box, target, captionNode });
   }
 
