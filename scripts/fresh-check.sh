@@ -198,6 +198,10 @@ rm -f "$root/etc/apt/sources.list.d/"*
 apt-config dump --format '%f "%v";%n' Acquire::Check-Valid-Until Acquire::Check-Date 2>/dev/null |
   grep -E '^Acquire::Check-(Valid-Until|Date) ' >"$root/etc/apt/apt.conf.d/50machine-mirror" || true
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# debootstrap writes no hosts file, an installed Debian always has one: without it "localhost"
+# would not resolve.
+[ -e "$root/etc/hosts" ] ||
+  printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
 
 clone=$root/root/ferolim
 # --no-hardlinks: the root shares no file with this repository.
