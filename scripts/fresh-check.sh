@@ -198,6 +198,13 @@ rm -f "$root/etc/apt/sources.list.d/"*
 apt-config dump --format '%f "%v";%n' Acquire::Check-Valid-Until Acquire::Check-Date 2>/dev/null |
   grep -E '^Acquire::Check-(Valid-Until|Date) ' >"$root/etc/apt/apt.conf.d/50machine-mirror" || true
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# This machine may reach the internet through a proxy that signs TLS with a certificate
+# authority of its own: the root trusts the certificates this machine added, as this machine
+# does (update-ca-certificates puts them into the root's bundle).
+if [ -n "$(find /usr/local/share/ca-certificates -name '*.crt' 2>/dev/null | head -n 1)" ]; then
+  cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null
+fi
 # debootstrap writes no hosts file, an installed Debian always has one: without it "localhost"
 # would not resolve.
 [ -e "$root/etc/hosts" ] ||
@@ -215,7 +222,8 @@ git -C "$clone" checkout --quiet --detach "$commit_id" 2>/dev/null || {
 # --- The run
 # Runs inside the new namespaces: mounts what a running system has, for this namespace alone
 # (a new /dev/pts instance and an empty /dev/shm), then becomes the command in the chroot with the
-# environment of a root login: no display, no variable of this machine but its proxy settings.
+# environment of a root login: no display, no variable of this machine but those that its
+# network needs (the proxy, and where programs such as Node find the certificate bundle).
 # shellcheck disable=SC2016 # expanded by the bash that runs it
 inside='
   set -e
@@ -233,6 +241,9 @@ environment=(HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
 for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
   [ -z "${!name:-}" ] || environment+=("$name=${!name}")
+done
+for name in NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR REQUESTS_CA_BUNDLE; do
+  [ -z "${!name:-}" ] || [ ! -e "$root${!name}" ] || environment+=("$name=${!name}")
 done
 
 shot=$clone/out/ferolim.png
@@ -318,15 +329,27 @@ else
   say "'${command}' FAILED in a fresh Debian 12 root (${status_text}) after ${took_text};" \
     "log: ${log}"
 fi
-# The first failing lines: around the first error message (a passing test's name may hold
-# "Error", so ctest's "Passed" lines do not count), or else the end of the output.
-first=$(awk '/Error|error:|ERROR|not found|No such file|Unable to locate|FAILED|Failed|^E: / &&
-  !/Passed/ { print NR; exit }' "$log")
+# The first failing lines: within the innermost step that failed first (from its "=== NAME" line
+# to its "=== NAME: FAILED" line) or else the whole output, the lines from its first error
+# message on; package and test progress lines (a test's name may hold "Error") do not count.
+# Without an error message, the last lines.
+last_line=$(wc -l <"$log")
+read -r from to < <(awk '
+  /^=== / && !/: (done in|FAILED)/ { start[substr($0, 5)] = NR }
+  /^=== .*: FAILED \(status/ {
+    name = substr($0, 5); sub(/: FAILED \(status.*/, "", name)
+    print (name in start ? start[name] : 1), NR; found = 1; exit
+  }
+  END { if (!found) print 1, NR }' "$log")
+first=$(awk -v from="$from" -v to="$to" 'NR >= from && NR <= to &&
+  /Error|error:|ERROR|ERR!|not found|No such file|Unable to locate|Failed|FAILED|^E: / &&
+  !/^=== |Passed|^ *Start +[0-9]+:|^(Unpacking|Selecting|Preparing|Setting up) / { print NR; exit }' "$log")
 if [ -n "$first" ]; then
-  say "first failing lines (log line ${first}):"
-  sed -n "$((first > 3 ? first - 3 : 1)),$((first + 12))p" "$log" | sed 's/^/    /'
+  say "first failing lines (log line ${first} of ${last_line}):"
+  sed -n "$((first - 3 > from ? first - 3 : from)),$((first + 12 < to ? first + 12 : to))p" "$log" |
+    sed 's/^/    /'
 else
-  say "last lines of the output:"
-  tail -n 25 "$log" | sed 's/^/    /'
+  say "last lines of the output (log lines $((to - 24 > from ? to - 24 : from)) to ${to}):"
+  sed -n "$((to - 24 > from ? to - 24 : from)),${to}p" "$log" | sed 's/^/    /'
 fi
 exit 1
