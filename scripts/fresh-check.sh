@@ -203,7 +203,7 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 # does (update-ca-certificates puts them into the root's bundle).
 if [ -n "$(find /usr/local/share/ca-certificates -name '*.crt' 2>/dev/null | head -n 1)" ]; then
   cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
-  chroot "$root" update-ca-certificates >/dev/null
+  chroot "$root" update-ca-certificates >/dev/null 2>&1
 fi
 # debootstrap writes no hosts file, an installed Debian always has one: without it "localhost"
 # would not resolve.
