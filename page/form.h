@@ -62,6 +62,8 @@ class Form {
   Changes press(std::string_view name) { return press(rowOf(name)); }
   // A copy request on a control of a page (its button): the page's results while it shows them.
   std::optional<std::string> copy(int row) const;
+  // Where the focus is when the window opens: the first class-test field of the page in front.
+  int startFocus() const { return rowOf("KA1_Edit1"); }
 
   // --- the pages
   // The calculator page that holds the control; nullptr for the Info page and the frame.

@@ -1,0 +1,335 @@
+// The JavaScript face of the page model for the browser view, compiled to WebAssembly: the
+// layout table and the Info text as they are, and a Form whose events answer with a JSON patch
+// of what changed. Only translation lives here; every rule of a page is the model's.
+//
+//   Module.layoutJson()            every layout row, in the table's order
+//   Module.infoText()              the Info page's text
+//   new Module.Ferolim(separator)  the window's state; its decimal separator is the locale's
+//     .edit(name, text)            the user changed an entry field's text
+//     .choose(name)                a radio button became the chosen one
+//     .press(name)                 a calculate button was pressed
+//     .state()                     every control, every page, the start focus (the first render)
+//     .copy(name)                  what a copy request on that control copies ("" for nothing)
+//
+// A patch: {"controls": {name: ControlState, ...}, "focus": name or null, "select": bool,
+// "pages": {pageName: {"error", "reason", "results"}}}; a name the table does not have gives
+// {"error": "unknown control NAME"}.
+
+#include <emscripten/bind.h>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "page/form.h"
+#include "page/info_text.h"
+#include "page/layout.h"
+
+namespace ferolim {
+namespace {
+
+// A JSON text written piece by piece; keys and strings are escaped, UTF-8 passes as it is.
+class Json {
+ public:
+  void raw(std::string_view text) { out_ += text; }
+  void string(std::string_view text) {
+    out_ += '"';
+    for (const char c : text) {
+      switch (c) {
+        case '"':
+          out_ += "\\\"";
+          break;
+        case '\\':
+          out_ += "\\\\";
+          break;
+        case '\n':
+          out_ += "\\n";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out_ += escaped;
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
+  }
+  // A member of an object: a comma before every member but the first.
+  void key(std::string_view name) {
+    if (needsComma_) {
+      out_ += ',';
+    }
+    string(name);
+    out_ += ':';
+    needsComma_ = false;
+  }
+  void open(char bracket) {
+    separate();
+    out_ += bracket;
+    needsComma_ = false;
+  }
+  void close(char bracket) {
+    out_ += bracket;
+    needsComma_ = true;
+  }
+  void member(std::string_view name, std::string_view value) {
+    key(name);
+    string(value);
+    needsComma_ = true;
+  }
+  void member(std::string_view name, const char* value) { member(name, std::string_view(value)); }
+  void member(std::string_view name, bool value) {
+    key(name);
+    out_ += value ? "true" : "false";
+    needsComma_ = true;
+  }
+  void member(std::string_view name, int value) {
+    key(name);
+    out_ += std::to_string(value);
+    needsComma_ = true;
+  }
+  void nullMember(std::string_view name) {
+    key(name);
+    out_ += "null";
+    needsComma_ = true;
+  }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void separate() {
+    if (needsComma_) {
+      out_ += ',';
+    }
+  }
+  std::string out_;
+  bool needsComma_ = false;
+};
+
+std::string_view kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Pages:
+      return "pageControl";
+    case ControlKind::Page:
+      return "page";
+    case ControlKind::Box:
+      return "group";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::Radio:
+      return "radio";
+    case ControlKind::Entry:
+      return "edit";
+    case ControlKind::Display:
+      return "display";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::Memo:
+      return "memo";
+  }
+  return "";
+}
+
+// The name of the page (tab sheet) that holds the row; "" for the page control itself.
+std::string_view pageNameOf(int row) {
+  for (int at = row; at >= 0; at = parentRow(at)) {
+    if (layoutRow(at).kind == ControlKind::Page) {
+      return layoutRow(at).name;
+    }
+  }
+  return "";
+}
+
+std::string layoutJson() {
+  Json json;
+  json.open('[');
+  const int rows = static_cast<int>(layoutRows().size());
+  for (int row = 0; row < rows; ++row) {
+    const LayoutRow& control = layoutRow(row);
+    json.open('{');
+    json.member("name", control.name);
+    json.member("kind", kindName(control.kind));
+    json.member("parent", control.parent);
+    json.member("x", control.place.left);
+    json.member("y", control.place.top);
+    json.member("width", control.place.width);
+    json.member("height", control.place.height);
+    const FontSpec font = fontSpec(control.font);
+    if (font.family.empty()) {
+      json.nullMember("font");
+    } else {
+      json.key("font");
+      json.open('{');
+      json.member("family", font.family);
+      json.member("size", font.height);
+      json.member("bold", font.bold);
+      json.close('}');
+    }
+    json.member("caption", control.caption);
+    json.member("accessibleName", control.accessibleName);
+    json.member("tabOrder", control.tab);
+    json.member("maxLength", control.maxLength);
+    for (const auto& [flag, name] :
+         {std::pair{kHidden, "hidden"}, std::pair{kChecked, "checked"},
+          std::pair{kNoTabStop, "noTabStop"}, std::pair{kMainResult, "mainResult"}}) {
+      if (control.has(flag)) {
+        json.member(name, true);
+      }
+    }
+    if (control.labelFor.empty()) {
+      json.nullMember("labelFor");
+    } else {
+      json.member("labelFor", control.labelFor);
+    }
+    if (control.kind == ControlKind::Radio) {
+      json.member("group", control.parent);  // the radio buttons of one parent are one group
+    }
+    const std::string_view page = pageNameOf(row);
+    if (page.empty()) {
+      json.nullMember("page");
+    } else {
+      json.member("page", page);
+    }
+    json.close('}');
+  }
+  json.close(']');
+  return json.take();
+}
+
+std::string infoTextForView() {
+  return infoText();
+}
+
+class FormView {
+ public:
+  explicit FormView(std::string decimalSeparator) : form_(std::move(decimalSeparator)) {}
+
+  std::string edit(const std::string& name, const std::string& text) {
+    const std::optional<int> row = findRow(name);
+    return row ? patch(form_.edit(*row, text), *row) : unknown(name);
+  }
+  std::string choose(const std::string& name) {
+    const std::optional<int> row = findRow(name);
+    return row ? patch(form_.choose(*row), *row) : unknown(name);
+  }
+  std::string press(const std::string& name) {
+    const std::optional<int> row = findRow(name);
+    return row ? patch(form_.press(*row), *row) : unknown(name);
+  }
+  std::string copy(const std::string& name) const {
+    const std::optional<int> row = findRow(name);
+    return row ? form_.copy(*row).value_or("") : "";
+  }
+  std::string state() const {
+    Json json;
+    json.open('{');
+    json.key("controls");
+    json.open('{');
+    const int rows = static_cast<int>(layoutRows().size());
+    for (int row = 0; row < rows; ++row) {
+      control(json, row);
+    }
+    json.close('}');
+    json.member("focus", layoutRow(form_.startFocus()).name);
+    json.member("select", false);
+    json.key("pages");
+    json.open('{');
+    for (const CalculatorPage* page : form_.calculatorPages()) {
+      pageState(json, *page);
+    }
+    json.close('}');
+    json.close('}');
+    return json.take();
+  }
+
+ private:
+  static std::string unknown(const std::string& name) {
+    Json json;
+    json.open('{');
+    json.member("error", "unknown control " + name);
+    json.close('}');
+    return json.take();
+  }
+
+  void control(Json& json, int row) const {
+    const ControlState& state = form_.state(row);
+    json.key(layoutRow(row).name);
+    json.open('{');
+    json.member("text", state.text);
+    json.member("caption", state.caption);
+    json.member("shown", state.shown);
+    json.member("tabStop", state.tabStop);
+    json.member("checked", state.checked);
+    json.member("error", state.error);
+    json.member("refused", state.refused);
+    json.member("description", state.description);
+    json.close('}');
+  }
+
+  static void pageState(Json& json, const CalculatorPage& page) {
+    json.key(layoutRow(page.pageRow()).name);
+    json.open('{');
+    json.member("error", page.showsError());
+    json.member("reason", page.errorReason());
+    json.member("results", page.resultsText("; "));
+    json.close('}');
+  }
+
+  // The changed rows, the focus move, and the pages the event touched.
+  std::string patch(const Changes& changes, int eventRow) const {
+    Json json;
+    json.open('{');
+    json.key("controls");
+    json.open('{');
+    std::set<const CalculatorPage*> pages;
+    if (const CalculatorPage* page = form_.pageOf(eventRow)) {
+      pages.insert(page);
+    }
+    for (const int row : changes.rows) {
+      control(json, row);
+      if (const CalculatorPage* page = form_.pageOf(row)) {
+        pages.insert(page);
+      }
+    }
+    json.close('}');
+    if (changes.focus) {
+      json.member("focus", layoutRow(changes.focus->row).name);
+      json.member("select", changes.focus->selectText);
+    } else {
+      json.nullMember("focus");
+      json.member("select", false);
+    }
+    json.key("pages");
+    json.open('{');
+    for (const CalculatorPage* page : form_.calculatorPages()) {  // in the pages' order
+      if (pages.count(page) != 0) {
+        pageState(json, *page);
+      }
+    }
+    json.close('}');
+    json.close('}');
+    return json.take();
+  }
+
+  Form form_;
+};
+
+}  // namespace
+}  // namespace ferolim
+
+EMSCRIPTEN_BINDINGS(ferolim) {
+  using ferolim::FormView;
+  emscripten::function("layoutJson", &ferolim::layoutJson);
+  emscripten::function("infoText", &ferolim::infoTextForView);
+  emscripten::class_<FormView>("Ferolim")
+      .constructor<std::string>()
+      .function("edit", &FormView::edit)
+      .function("choose", &FormView::choose)
+      .function("press", &FormView::press)
+      .function("copy", &FormView::copy)
+      .function("state", &FormView::state);
+}
