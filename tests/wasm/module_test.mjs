@@ -1,0 +1,97 @@
+// The browser view's WebAssembly module under Node: its JavaScript face gives the page model's
+// answers as JSON (the model's own behaviour is tested in tests/page/), and it holds nothing a
+// Content-Security-Policy without 'unsafe-eval' would refuse.
+// Usage: node tests/wasm/module_test.mjs DIR   (DIR holds ferolim.js and ferolim.wasm)
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+const dir = path.resolve(process.argv[2] ?? '.');
+const { default: createFerolim } = await import(pathToFileURL(path.join(dir, 'ferolim.js')).href);
+// The module is built for browsers: under Node it gets its .wasm handed over.
+const Module = await createFerolim({ wasmBinary: readFileSync(path.join(dir, 'ferolim.wasm')) });
+
+test('the loader builds no code from text', () => {
+  const loader = readFileSync(path.join(dir, 'ferolim.js'), 'utf8');
+  assert.doesNotMatch(loader, /new Function|\beval\(/);
+});
+
+test('the layout rows and the Info text come through whole', () => {
+  const rows = JSON.parse(Module.layoutJson());
+  const names = new Set(rows.map((row) => row.name));
+  assert.equal(names.size, rows.length, 'every name once');
+  for (const row of rows) {
+    assert.ok(row.parent === 'Form1' || names.has(row.parent), `${row.name}: parent ${row.parent}`);
+  }
+  const field = rows.find((row) => row.name === 'L5_Edit1');
+  assert.equal(field.kind, 'edit');
+  assert.equal(field.accessibleName, 'sonstige Leistung 5');
+  assert.equal(field.maxLength, 1);
+  assert.equal(field.page, 'Noten_W');
+  assert.equal(rows.find((row) => row.name === 'KA2_Edit1').hidden, true);
+  assert.equal(rows.find((row) => row.name === 'KA1_Radio1').group, rows.find((row) => row.name === 'KA2_Radio1').group);
+  const info = Module.infoText();
+  assert.equal(info.split('\n').length, 29);
+  assert.match(info, /RdErl\. des MK zur Leistungsbewertung des Landes Sachsen-Anhalts/);
+});
+
+function typeAll(form, fields) {
+  let patch;
+  for (const [name, text] of fields) patch = JSON.parse(form.edit(name, text));
+  return patch;
+}
+
+test('the worked examples, with the German and the English separator', () => {
+  for (const [separator, grade, points] of [
+    [',', '  3,375', '  10,650'],
+    ['.', '  3.375', '  10.650'],
+  ]) {
+    const form = new Module.Ferolim(separator);
+    assert.equal(JSON.parse(form.state()).focus, 'KA1_Edit1');
+    const chosen = JSON.parse(form.choose('KA2_Radio1'));
+    assert.equal(chosen.controls.KA2_Edit1.shown, true);
+    typeAll(form, [['KA1_Edit1', '3'], ['KA2_Edit1', '2'], ['L1_Edit1', '4'], ['L2_Edit1', '3'], ['L3_Edit1', '5']]);
+    assert.equal(typeAll(form, [['L4_Edit1', '3']]).focus, 'L5_Edit1');
+    const shown = JSON.parse(form.press('Rechne_Button1'));
+    assert.equal(shown.controls.NotenDurchschnitt_Edit1.text, grade);
+    assert.equal(shown.controls.Note_Edit1.text, '        3');
+    assert.equal(shown.controls.Rechne_Button1.caption, 'Neue Eingabe');
+    assert.equal(shown.pages.Noten_W.error, false);
+    assert.equal(form.copy('Rechne_Button1'), `Durchschnitt ${grade.trim()}; Note 3`);
+
+    typeAll(form, [['KL1_Edit2', '12'], ['P1_Edit2', '09'], ['P2_Edit2', '12'], ['P3_Edit2', '10'], ['P4_Edit2', '08']]);
+    const points2 = JSON.parse(form.press('Rechne_Button2'));
+    assert.equal(points2.controls.PunkteDurchschnitt_Edit2.text, points);
+    assert.equal(points2.controls.Punkte_Edit2.text, '         11');
+    form.delete();
+  }
+});
+
+test('a refused mark comes with its reason, and a clearing takes the mark away', () => {
+  const form = new Module.Ferolim(',');
+  typeAll(form, [['KA1_Edit1', '3'], ['L1_Edit1', '7']]);
+  const refused = JSON.parse(form.press('Rechne_Button1'));
+  assert.equal(refused.controls.NotenDurchschnitt_Edit1.text, '  Error');
+  assert.equal(refused.controls.NotenDurchschnitt_Edit1.error, true);
+  assert.equal(refused.controls.L1_Edit1.refused, true);
+  assert.match(refused.controls.L1_Edit1.description, /„sonstige Leistung 1“/);
+  assert.equal(refused.pages.Noten_W.error, true);
+  assert.equal(refused.pages.Noten_W.reason, refused.controls.NotenDurchschnitt_Edit1.description);
+  const cleared = JSON.parse(form.press('Rechne_Button1'));
+  assert.equal(cleared.controls.L1_Edit1.refused, false);
+  assert.equal(cleared.controls.L1_Edit1.text, '');
+  assert.equal(cleared.pages.Noten_W.error, false);
+  form.delete();
+});
+
+test('a name the layout does not have is answered, not fatal', () => {
+  const form = new Module.Ferolim(',');
+  assert.deepEqual(JSON.parse(form.edit('L40_Edit1', '3')), { error: 'unknown control L40_Edit1' });
+  assert.equal(form.copy('nothing'), '');
+  form.edit('L1_Edit1', '"\\\n\u0001ä');
+  assert.equal(JSON.parse(form.state()).controls.L1_Edit1.text, '"\\\n\u0001ä', 'any text stays valid JSON');
+  form.delete();
+});
