@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/rechenweg.h"
 #include "page/layout.h"
 #include "page/refusal.h"
 
@@ -12,6 +13,8 @@ namespace {
 // What the error display writes into a page's main result field.
 constexpr std::string_view kFehlerText = "  Error";
 constexpr std::string_view kNeueEingabe = "Neue Eingabe";
+// Heads the Rechenweg where it follows other text: in a tooltip, after the results.
+constexpr std::string_view kRechenwegTitel = "Rechenweg:\n";
 
 // A result text as a reader takes it: without the blanks that align it in its field.
 std::string_view trimmed(std::string_view text) {
@@ -82,7 +85,9 @@ bool CalculatorPage::showsError() const {
 }
 
 const std::string& CalculatorPage::errorReason() const {
-  return controls()[mainResult_].description;
+  static const std::string none;
+  // After a calculation the main result field describes the Rechenweg instead.
+  return showsError() ? controls()[mainResult_].description : none;
 }
 
 std::string CalculatorPage::resultsText(std::string_view separator) const {
@@ -121,10 +126,18 @@ void CalculatorPage::press() {
     neueEingabe();
     offerCalculation();
   } else {
+    rechenweg_.clear();
     calculate();
     controls().setCaption(button_, kNeueEingabe);
-    // The button keeps the focus, so a screen reader hears the results there.
-    controls().setDescription(button_, resultsText(", "));
+    // The button keeps the focus, so a screen reader hears the results there, and how they came
+    // about.
+    std::string description = resultsText(", ");
+    if (!rechenweg_.empty()) {
+      description += '\n';
+      description += kRechenwegTitel;
+      description += rechenweg_;
+    }
+    controls().setDescription(button_, description);
   }
 }
 
@@ -166,6 +179,7 @@ void CalculatorPage::offerCalculation() {
     controls().setDescription(row, {});
   }
   controls().setDescription(mainResult_, {});
+  rechenweg_.clear();
   Rechenbereit_ = true;
   controls().setCaption(button_, readyCaption_);
   controls().setDescription(button_, {});
@@ -191,6 +205,12 @@ void CalculatorPage::showErrors(const std::vector<Fehlerstelle>& fehler) {
       controls().setDescription(*field, reason);
     }
   }
+}
+
+void CalculatorPage::showRechenweg(const std::vector<std::string>& zeilen) {
+  rechenweg_ = RechenwegText(zeilen);
+  controls().setDescription(
+      mainResult_, rechenweg_.empty() ? std::string() : std::string(kRechenwegTitel) + rechenweg_);
 }
 
 void CalculatorPage::writeIfGiven(int row, const std::optional<std::string>& text) {

@@ -55,6 +55,10 @@ class CalculatorPage {
   std::string resultsText(std::string_view separator) const;
   // What a copy request on the page copies: the results while the page shows them.
   std::optional<std::string> copyText() const;
+  // The page's worked calculation while it shows results, its lines joined by "\n"
+  // ("Klassenarbeiten: (3 + 2) : 2 = 2,500\n..."); "" while the page is ready and after an error.
+  // The main result field's description (its tooltip) and the button's carry it too.
+  const std::string& rechenweg() const { return rechenweg_; }
 
   // --- events, through the form
   // A press of the calculate button: calculate, or clear the page.
@@ -94,6 +98,8 @@ class CalculatorPage {
   // The error display: the main result "  Error" on red with the first reason, each refused
   // field marked with its own.
   void showErrors(const std::vector<Fehlerstelle>& fehler);
+  // After a successful calculation: the lines of its Rechenweg.
+  void showRechenweg(const std::vector<std::string>& zeilen);
   void writeIfGiven(int row, const std::optional<std::string>& text);
   void emptyFields(const std::vector<int>& rows);
 
@@ -111,6 +117,7 @@ class CalculatorPage {
   std::vector<int> results_;
   std::vector<int> summary_;
   std::vector<int> entries_;
+  std::string rechenweg_;
 };
 
 // The rows of a numbered family of controls: rowsOf("L", "_Edit1", 1, 39) gives L1_Edit1 to

@@ -17,8 +17,9 @@ struct ControlState {
   bool error = false;    // a page's main result field: the error display (red)
   bool refused = false;  // entry field: refused by the last calculation (marked)
   // What a reader hears besides the name (a field shows it as its tooltip too): on a refused field
-  // and on the main result field after an error the reason; on a calculate button that shows
-  // results, the results.
+  // and on the main result field after an error the reason; on the main result field after a
+  // calculation the page's Rechenweg; on a calculate button that shows results, the results and
+  // the Rechenweg.
   std::string description;
 
   friend bool operator==(const ControlState&, const ControlState&) = default;

@@ -1,6 +1,7 @@
 #include "page/durchschnitt_page.h"
 
 #include "core/calculations.h"
+#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -36,6 +37,8 @@ void DurchschnittPage::calculate() {
     showErrors(ergebnis.fehler);
   } else {
     controls().setText(result_, ergebnis.text);
+    showRechenweg(isNotenD(seite()) ? Rechenweg_Noten_D(texts, ergebnis, decimalSeparator())
+                                    : Rechenweg_Punkte_D(texts, ergebnis, decimalSeparator()));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "page/noten_w_page.h"
 
+#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -77,6 +78,7 @@ void NotenWPage::calculate() {
   writeIfGiven(lDurchschnitt_, ergebnis.lDurchschnitt);
   writeIfGiven(notenDurchschnitt_, ergebnis.notenDurchschnitt);
   writeIfGiven(note_, ergebnis.note);
+  showRechenweg(Rechenweg_Noten_W(eingabe, ergebnis, decimalSeparator()));
 }
 
 // The focus goes to the first class test while the class tests are shown, else to the first

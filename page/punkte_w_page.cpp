@@ -1,5 +1,6 @@
 #include "page/punkte_w_page.h"
 
+#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -60,6 +61,7 @@ void PunkteWPage::calculate() {
   writeIfGiven(pDurchschnitt_, ergebnis.pDurchschnitt);
   writeIfGiven(punkteDurchschnitt_, ergebnis.punkteDurchschnitt);
   writeIfGiven(punkte_, ergebnis.punkte);
+  showRechenweg(Rechenweg_Punkte_W(eingabe, ergebnis, decimalSeparator()));
 }
 
 void PunkteWPage::neueEingabe() {

@@ -103,7 +103,12 @@ TEST(Cycle, WorkedExamples) {
   EXPECT_EQ(text(form, "NotenDurchschnitt_Edit1"), "  3,375");
   EXPECT_EQ(text(form, "Note_Edit1"), "        3");
   EXPECT_EQ(form.notenW().resultsText("; "), "Durchschnitt 3,375; Note 3");
-  EXPECT_EQ(form.state("Rechne_Button1").description, "Durchschnitt 3,375, Note 3");
+  EXPECT_EQ(form.state("Rechne_Button1").description,
+            "Durchschnitt 3,375, Note 3\nRechenweg:\n"
+            "Klassenarbeiten: (3 + 2) : 2 = 2,500\n"
+            "sonstige Leistungen: (4 + 3 + 5 + 3) : 4 = 3,750\n"
+            "Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375\n"
+            "Note: 3,375 wird zu 3");
 
   test::fill(form, {{"KL1_Edit2", "12"},
                     {"P1_Edit2", "09"},

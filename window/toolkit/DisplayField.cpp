@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <utility>
+
 namespace ferolim {
 
 namespace {
@@ -119,6 +121,10 @@ QString DisplayField::shownText() const {
   return text().trimmed();
 }
 
+void DisplayField::setRechenwegSource(std::function<QString()> source) {
+  rechenweg_ = std::move(source);
+}
+
 void DisplayField::mousePressEvent(QMouseEvent* event) {
   event->ignore();
 }
@@ -138,6 +144,13 @@ void DisplayField::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(!shownText().isEmpty());
   connect(copy, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(shownText()); });
+  if (rechenweg_) {
+    const QString rechenweg = rechenweg_();
+    QAction* copyRechenweg = menu.addAction(QStringLiteral("Rechenweg kopieren"));
+    copyRechenweg->setEnabled(!rechenweg.isEmpty());
+    connect(copyRechenweg, &QAction::triggered, this,
+            [rechenweg] { QGuiApplication::clipboard()->setText(rechenweg); });
+  }
   menu.exec(event->globalPos());
 }
 

@@ -2,13 +2,16 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QString>
+
+#include <functional>
 
 namespace ferolim {
 
 // A field only the program writes: no focus by mouse or Tab key, an arrow cursor, mouse presses
 // pass it by (nothing can be selected or changed), and assistive technology may read its text
-// but not write it. A right click offers to copy the text. Its background colour is what the
-// error display and the clearing set.
+// but not write it. A right click offers to copy the text, and on a page's result fields the
+// page's Rechenweg. Its background colour is what the error display and the clearing set.
 class DisplayField : public QLineEdit {
   Q_OBJECT
  public:
@@ -18,6 +21,8 @@ class DisplayField : public QLineEdit {
   void setTextColour(const QColor& colour);
   // The text as a reader takes it: without the blanks that align it in the field.
   QString shownText() const;
+  // Where the field's menu gets the page's Rechenweg when it opens ("" while there is none).
+  void setRechenwegSource(std::function<QString()> source);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -25,6 +30,9 @@ class DisplayField : public QLineEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  std::function<QString()> rechenweg_;
 };
 
 }  // namespace ferolim
