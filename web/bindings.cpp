@@ -12,7 +12,8 @@
 //     .copy(name)                  what a copy request on that control copies ("" for nothing)
 //
 // A patch: {"controls": {name: ControlState, ...}, "focus": name or null, "select": bool,
-// "pages": {pageName: {"error", "reason", "results"}}}; a name the table does not have gives
+// "pages": {pageName: {"error", "reason", "results", "rechenweg"}}}; a name the table does not have
+// gives
 // {"error": "unknown control NAME"}.
 
 #include <emscripten/bind.h>
@@ -276,6 +277,7 @@ class FormView {
     json.member("error", page.showsError());
     json.member("reason", page.errorReason());
     json.member("results", page.resultsText("; "));
+    json.member("rechenweg", page.rechenweg());
     json.close('}');
   }
 

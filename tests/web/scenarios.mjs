@@ -266,8 +266,6 @@ export const scenarios = [
   },
   {
     name: 'the Rechenweg: a closed section below the results, its lines copied by its button',
-    // the page model does not give a Rechenweg yet: the view's part is checked on the stand-in
-    standIn: true,
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
