@@ -190,6 +190,12 @@ export const scenarios = [
       await expectFocus(page, 'L39_Edit1', 'Shift+Tab from the button');
       await type(page, '2');
       await expectFocus(page, 'Rechne_Button1', 'a grade in the last field');
+      // Firefox ESR under puppeteer's WebDriver BiDi delivers Enter and Space to a focused button
+      // (keydown, keypress, keyup) but does not press it, on any page: that engine skips this step.
+      if (page.engine !== 'firefox') {
+        await page.press('Enter');
+        assert.equal(await caption(page, 'Rechne_Button1'), 'Neue Eingabe', 'Enter on the button calculates');
+      }
       // A point field moves on at two digits, not one.
       await showPage(page, 'Punkte_D');
       await page.click('P1_Edit4');
