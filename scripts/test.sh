@@ -17,4 +17,4 @@ step "Configuring build-test" cmake -S . -B build-test -DBUILD_TESTING=ON -DFERO
 step "Building (${jobs} jobs)" cmake --build build-test -j"$jobs"
 step "Running the tests (ctest)" env QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-test --no-tests=error --output-on-failure -j"$jobs"
-step "Browser view in Chromium (scripts/web-test.sh --quick)" scripts/web-test.sh --quick --stand-in
+step "Browser view in Chromium (scripts/web-test.sh --quick)" scripts/web-test.sh --quick

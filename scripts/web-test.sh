@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# The browser view's tests: builds the site (scripts/web.sh --build-only) and runs the one
-# scenario list (tests/web/scenarios.mjs) in real browsers, each a Debian package launched by
-# its path: Chromium, Firefox ESR (WebDriver BiDi) and WebKitGTK's MiniBrowser (WebKitWebDriver
-# on Xvfb).
+# The browser view's tests: builds the site with the WebAssembly module (scripts/web.sh
+# --build-only) and runs the one scenario list (tests/web/scenarios.mjs) in real browsers, each
+# a Debian package launched by its path: Chromium, Firefox ESR (WebDriver BiDi) and WebKitGTK's
+# MiniBrowser (WebKitWebDriver on Xvfb). Without --quick it also runs the view's own scenarios
+# on the test stand-in module (tests/web/stand-in: what the page model does not give yet, such
+# as the Rechenweg) in Chromium.
 # Usage: scripts/web-test.sh [--quick] [--stand-in]
-#   --quick     Chromium only (the test command); without it all three engines (.ci/run)
-#   --stand-in  build with the test stand-in module (tests/web/stand-in) instead of the real
-#               WebAssembly module: only the view's own scenarios run
+#   --quick     Chromium only, real module only (the test command); without it all three
+#               engines (.ci/run)
+#   --stand-in  only the stand-in module's scenarios: the view without the WebAssembly build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/step.sh
 
 engines=all
+quick=0
 stand_in=0
 for argument in "$@"; do
   case $argument in
-    --quick) engines=chromium ;;
+    --quick)
+      engines=chromium
+      quick=1
+      ;;
     --stand-in) stand_in=1 ;;
     *)
       echo "usage: $0 [--quick] [--stand-in]" >&2
@@ -25,12 +31,19 @@ for argument in "$@"; do
 done
 
 step "Installing missing packages for the browser tests" scripts/install-deps.sh web-test
-run_options=()
 if [ "$stand_in" -eq 1 ]; then
   FEROLIM_WASM_DIR=tests/web/stand-in scripts/web.sh --build-only
-  run_options+=(--stand-in)
-else
-  scripts/web.sh --build-only
+  step "Browser view scenarios on the stand-in module (${engines})" \
+    node tests/web/run.mjs --site build-web/site --engine "$engines" --stand-in
+  exit 0
 fi
+
+scripts/web.sh --build-only
 step "Browser view scenarios (${engines})" \
-  node tests/web/run.mjs --site build-web/site --engine "$engines" "${run_options[@]}"
+  node tests/web/run.mjs --site build-web/site --engine "$engines"
+if [ "$quick" -eq 0 ]; then
+  step "Building the site on the stand-in module (build-web/stand-in-site/)" \
+    node web/build.mjs --module tests/web/stand-in --out build-web/stand-in-site
+  step "Browser view scenarios on the stand-in module (chromium)" \
+    node tests/web/run.mjs --site build-web/stand-in-site --engine chromium --stand-in
+fi
