@@ -12,9 +12,8 @@
 //     .copy(name)                  what a copy request on that control copies ("" for nothing)
 //
 // A patch: {"controls": {name: ControlState, ...}, "focus": name or null, "select": bool,
-// "pages": {pageName: {"error", "reason", "results", "rechenweg"}}}; a name the table does not have
-// gives
-// {"error": "unknown control NAME"}.
+// "pages": {pageName: {"error", "reason", "results", "rechenweg"}}}; a name the table does not
+// have gives {"error": "unknown control NAME"}.
 
 #include <emscripten/bind.h>
 

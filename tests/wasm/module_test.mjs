@@ -61,6 +61,7 @@ test('the worked examples, with the German and the English separator', () => {
     assert.equal(shown.controls.Rechne_Button1.caption, 'Neue Eingabe');
     assert.equal(shown.pages.Noten_W.error, false);
     assert.equal(form.copy('Rechne_Button1'), `Durchschnitt ${grade.trim()}; Note 3`);
+    assert.match(shown.pages.Noten_W.rechenweg, new RegExp(`^Klassenarbeiten: .*\n.*wird zu 3$`, 's'));
 
     typeAll(form, [['KL1_Edit2', '12'], ['P1_Edit2', '09'], ['P2_Edit2', '12'], ['P3_Edit2', '10'], ['P4_Edit2', '08']]);
     const points2 = JSON.parse(form.press('Rechne_Button2'));
