@@ -126,7 +126,7 @@ try {
     }
     const times = await page.evaluate(() => window.keyTimes);
     console.log(`keystroke to laid-out state, ${times.length} typed marks: median ${median(times).toFixed(3)} ms, ` +
-      `95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
+      `min ${Math.min(...times).toFixed(3)} ms, 95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
     // The page's own share: the view's input handler (the model's answer applied) and the
     // layout, for a mark set and announced as typing does, without the browser's key handling.
     const own = await page.evaluate((count) => {
@@ -147,7 +147,7 @@ try {
       return result;
     }, marks);
     console.log(`the page's share (input handler and layout), ${own.length} marks: median ${median(own).toFixed(3)} ms, ` +
-      `95th percentile ${percentile(own, 0.95).toFixed(3)} ms, max ${Math.max(...own).toFixed(3)} ms`);
+      `min ${Math.min(...own).toFixed(3)} ms, 95th percentile ${percentile(own, 0.95).toFixed(3)} ms, max ${Math.max(...own).toFixed(3)} ms`);
   }
 } finally {
   await browser.close();
