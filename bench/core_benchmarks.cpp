@@ -70,10 +70,7 @@ void BM_WichtungAusText_LongText(benchmark::State& state) {
     text += static_cast<char>('0' + (i * 7 + 3) % 10);
   }
   for (auto _ : state) {
-    double weight = 0.0;
-    bool Fehler = false;
-    WichtungAusText(text, weight, Fehler, ",");
-    benchmark::DoNotOptimize(weight);
+    benchmark::DoNotOptimize(WichtungAusText(text, ","));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -94,10 +91,7 @@ void BM_ExhaustiveGradeSweep(benchmark::State& state) {
   }
   std::vector<double> weights;
   for (const std::string& text : texts) {
-    double weight = 0.0;
-    bool Fehler = false;
-    WichtungAusText(text, weight, Fehler, ",");
-    weights.push_back(weight);
+    weights.push_back(WichtungAusText(text, ",").value_or(0.0));
   }
   const auto averages = [](unsigned maxCount) {
     std::vector<double> values;

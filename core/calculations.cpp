@@ -42,14 +42,6 @@ class Fehler {
   std::vector<Fehlerstelle> liste_;
 };
 
-// One mark text through its reader: false when the text is refused (the empty text is not).
-template <typename Leser>
-bool liesMarke(Leser leser, const std::string& text, std::int32_t& wert) {
-  bool abgelehnt = false;
-  leser(text, wert, abgelehnt);
-  return !abgelehnt;
-}
-
 // What a row of mark fields holds: the sum and count of its accepted marks, and whether every
 // field is empty.
 struct Marken {
@@ -66,13 +58,15 @@ Marken liesMarken(const std::array<std::string, N>& texte, Leser leser, FehlerRe
                   FeldRolle rolle, Fehler& fehler) {
   Marken marken;
   for (std::size_t i = 0; i < N; ++i) {
-    std::int32_t wert = 0;
-    marken.alleLeer = marken.alleLeer && texte[i].empty();
-    if (!liesMarke(leser, texte[i], wert)) {
-      fehler.melde(rolle, i + 1, texte[i], regel);
-    } else if (!texte[i].empty()) {
-      marken.summe += static_cast<unsigned>(wert);
+    if (texte[i].empty()) {
+      continue;
+    }
+    marken.alleLeer = false;
+    if (const std::optional<std::int32_t> wert = leser(texte[i])) {
+      marken.summe += static_cast<unsigned>(*wert);
       ++marken.anzahl;
+    } else {
+      fehler.melde(rolle, i + 1, texte[i], regel);
     }
   }
   return marken;
@@ -124,13 +118,12 @@ std::optional<double> gewaehlteWichtung(Wichtung wichtung, const std::string& wi
     fehler.melde(FehlerRegel::KeineAuswahl);
     return std::nullopt;
   }
-  double w = 0.0;
-  bool keineZahl = false;
-  WichtungAusText(wichtungText, w, keineZahl, decimalSeparator);
-  if (keineZahl) {
+  const std::optional<double> gelesen = WichtungAusText(wichtungText, decimalSeparator);
+  if (!gelesen) {
     fehler.melde(FeldRolle::Wichtung, 0, wichtungText, FehlerRegel::WichtungKeineZahl);
     return std::nullopt;
   }
+  const double w = *gelesen;
   if (w < 0.0) {
     fehler.melde(FeldRolle::Wichtung, 0, wichtungText, FehlerRegel::WichtungNegativ);
     return std::nullopt;
@@ -183,14 +176,13 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     // Every shown class-test field must hold a grade.
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
       const std::string& text = eingabe.klassenarbeiten[i];
-      std::int32_t note = 0;
       if (text.empty()) {
         fehler.melde(FeldRolle::Klassenarbeit, i + 1, text, FehlerRegel::LeereKlassenarbeit);
-      } else if (!liesMarke(NoteAusText, text, note)) {
-        fehler.melde(FeldRolle::Klassenarbeit, i + 1, text, FehlerRegel::KeineNote);
-      } else {
-        kSumme += static_cast<unsigned>(note);
+      } else if (const std::optional<std::int32_t> note = NoteAusText(text)) {
+        kSumme += static_cast<unsigned>(*note);
         ++kAnzahl;
+      } else {
+        fehler.melde(FeldRolle::Klassenarbeit, i + 1, text, FehlerRegel::KeineNote);
       }
     }
   }
@@ -243,11 +235,11 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
     restWichtung = RestWichtung(w);
   }
 
-  std::int32_t klausur = 0;
+  // The exam is required.
+  const std::optional<std::int32_t> klausur = PunkteAusText(eingabe.klausur);
   if (eingabe.klausur.empty()) {
-    fehler.melde(FeldRolle::Klausur, 0, eingabe.klausur,
-                 FehlerRegel::LeereKlausur);  // it is required
-  } else if (!liesMarke(PunkteAusText, eingabe.klausur, klausur)) {
+    fehler.melde(FeldRolle::Klausur, 0, eingabe.klausur, FehlerRegel::LeereKlausur);
+  } else if (!klausur) {
     fehler.melde(FeldRolle::Klausur, 0, eingabe.klausur, FehlerRegel::KeinePunkte);
   }
 
@@ -269,7 +261,7 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
   const double durchschnitt = Durchschnittswert(sonstige.summe, sonstige.anzahl);
   ergebnis.pDurchschnitt =
       mitPrefix(" ", DurchschnittText(durchschnitt, punktePrecision, decimalSeparator));
-  const double wert = GewichteterWert(klausur, w, durchschnitt, restWichtung);
+  const double wert = GewichteterWert(*klausur, w, durchschnitt, restWichtung);
   ergebnis.gewichteterWert = wert;
   // The weighted value is shown with the grades' precision: 12.375 reads "12,380".
   ergebnis.punkteDurchschnitt =

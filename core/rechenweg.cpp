@@ -158,11 +158,8 @@ std::vector<std::int32_t> marks(const std::array<std::string, N>& texte, Leser l
                                 std::size_t count = N) {
   std::vector<std::int32_t> values;
   for (std::size_t i = 0; i < count && i < N; ++i) {
-    std::int32_t value = 0;
-    bool refused = false;
-    leser(texte[i], value, refused);
-    if (!texte[i].empty() && !refused) {
-      values.push_back(value);
+    if (const std::optional<std::int32_t> value = leser(texte[i])) {
+      values.push_back(*value);
     }
   }
   return values;
@@ -353,10 +350,8 @@ std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
     return {};
   }
   const auto gewicht = klausurGewicht(eingabe, decimalSeparator);
-  std::int32_t klausur = 0;
-  bool refused = false;
-  PunkteAusText(eingabe.klausur, klausur, refused);
-  if (!gewicht || refused) {
+  const std::optional<std::int32_t> klausur = PunkteAusText(eingabe.klausur);
+  if (!gewicht || !klausur) {
     return {};
   }
   const std::string_view p = withoutLeadingBlanks(*ergebnis.pDurchschnitt);
@@ -369,11 +364,11 @@ std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
     zeilen.push_back(
         typedWeightLine("Wichtung der Klausur", eingabe.wichtungText, *gewicht, decimalSeparator));
   }
-  zeilen.push_back("Klausur: " + std::to_string(klausur) + (klausur == 1 ? " Punkt" : " Punkte"));
+  zeilen.push_back("Klausur: " + std::to_string(*klausur) + (*klausur == 1 ? " Punkt" : " Punkte"));
   zeilen.push_back(
       averageLine("sonstige Leistungen", marks(eingabe.sonstigePunkte, PunkteAusText), p));
-  std::string durchschnitt = weightedLine(std::to_string(klausur), std::int64_t{klausur} * 1000, p,
-                                          thousandths(p), *gewicht, wert, decimalSeparator);
+  std::string durchschnitt = weightedLine(std::to_string(*klausur), std::int64_t{*klausur} * 1000,
+                                          p, thousandths(p), *gewicht, wert, decimalSeparator);
   if (angezeigt != wert) {
     durchschnitt += " (angezeigt: ";
     durchschnitt += angezeigt;

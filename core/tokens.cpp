@@ -11,29 +11,21 @@
 
 namespace ferolim {
 
-void NoteAusText(std::string_view text, std::int32_t& value, bool& Fehler) {
-  if (text.empty()) {
-    return;
-  }
+std::optional<std::int32_t> NoteAusText(std::string_view text) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '6') {
-    value = text[0] - '0';
-  } else {
-    Fehler = true;
+    return text[0] - '0';
   }
+  return std::nullopt;
 }
 
-void PunkteAusText(std::string_view text, std::int32_t& value, bool& Fehler) {
-  if (text.empty()) {
-    return;
-  }
+std::optional<std::int32_t> PunkteAusText(std::string_view text) {
   const bool twoDigits =
       text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9';
   const int points = twoDigits ? (text[0] - '0') * 10 + (text[1] - '0') : -1;
   if (points >= 0 && points <= 15) {
-    value = points;
-  } else {
-    Fehler = true;
+    return points;
   }
+  return std::nullopt;
 }
 
 namespace {
@@ -139,19 +131,12 @@ std::optional<double> fractionOfHundred(const DecimalNumber& number) {
 
 }  // namespace
 
-void WichtungAusText(std::string_view text, double& weight, bool& Fehler,
-                     std::string_view decimalSeparator) {
+std::optional<double> WichtungAusText(std::string_view text, std::string_view decimalSeparator) {
   // Without a separator from the regional settings the full stop serves, as it does for the
   // averages.
   const auto number =
       readDecimalNumber(text, decimalSeparator.empty() ? std::string_view(".") : decimalSeparator);
-  const std::optional<double> fraction = number ? fractionOfHundred(*number) : std::nullopt;
-  if (fraction) {
-    weight = *fraction;
-  } else {
-    Fehler = true;
-    weight = 0.0;
-  }
+  return number ? fractionOfHundred(*number) : std::nullopt;
 }
 
 }  // namespace ferolim

@@ -17,7 +17,6 @@
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
-#include "window/toolkit/Focus.h"
 #include "window/toolkit/InfoMemo.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/TabOrder.h"
@@ -44,7 +43,7 @@ QFont fontOf(FontFace face) {
   return result;
 }
 
-QWidget* makeControl(const LayoutRow& row, QWidget* parent, const QString& caption) {
+QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QString& caption) {
   switch (row.kind) {
     case ControlKind::Pages: {
       auto* pages = new QTabWidget(parent);
@@ -71,7 +70,7 @@ QWidget* makeControl(const LayoutRow& row, QWidget* parent, const QString& capti
     }
     case ControlKind::Radio: {
       // The "&" marks the key that chooses the button with Alt; it is not part of the name.
-      auto* radio = new RadioButton(caption, parent);
+      auto* radio = new RadioButton(caption, parent, index);
       radio->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
       return radio;
     }
@@ -99,14 +98,11 @@ QWidget* makeControl(const LayoutRow& row, QWidget* parent, const QString& capti
   return nullptr;
 }
 
-void build(const LayoutRow& row, LayoutControls& controls) {
-  const QString name = fromUtf8(row.name);
-  // The table lists every container before what it holds.
-  QWidget* parent = controls.value(fromUtf8(row.parent));
+QWidget* build(int index, QWidget* parent) {
+  const LayoutRow& row = layoutRow(index);
   const QString caption = fromUtf8(row.caption);
-  QWidget* control = makeControl(row, parent, caption);
-  control->setObjectName(name);
-  controls.insert(name, control);
+  QWidget* control = makeControl(index, row, parent, caption);
+  control->setObjectName(fromUtf8(row.name));
   if (row.font != FontFace::Inherited) {
     control->setFont(fontOf(row.font));
   }
@@ -128,18 +124,10 @@ void build(const LayoutRow& row, LayoutControls& controls) {
   if (row.kind == ControlKind::Label || row.kind == ControlKind::Radio) {
     growToCaption(control);
   }
-  if (row.has(kChecked)) {
-    static_cast<QAbstractButton*>(control)->setChecked(true);
-  }
-  if (row.has(kHidden)) {
-    control->setVisible(false);
-  }
-  if (row.has(kNoTabStop)) {
-    setTabStop(control, false);
-  }
   if (row.has(kHandCursor)) {
     control->setCursor(Qt::PointingHandCursor);
   }
+  return control;
 }
 
 }  // namespace
@@ -150,22 +138,25 @@ void growToCaption(QWidget* control) {
                   std::max(control->height(), needed.height()));
 }
 
-LayoutControls buildLayout(QWidget* form) {
+std::vector<QWidget*> buildLayout(QWidget* form) {
   form->setObjectName(fromUtf8(kWindow.name));
   form->setWindowTitle(fromUtf8(kWindow.caption));
   QFont windowFont(fromUtf8(kWindow.fontFamily));
   windowFont.setPixelSize(scaled(kWindow.fontHeight));
   form->setFont(windowFont);
   form->resize(scaled(kWindow.clientWidth), scaled(kWindow.clientHeight));
-  LayoutControls controls{{form->objectName(), form}};
-  for (const LayoutRow& row : layoutRows()) {
-    build(row, controls);
+  // The table lists every container before what it holds.
+  std::vector<QWidget*> controls;
+  controls.reserve(layoutRows().size());
+  for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
+    const int parent = parentRow(row);
+    controls.push_back(build(row, parent < 0 ? form : controls[std::size_t(parent)]));
   }
   // Each label names the field beside it, for assistive technology.
-  for (const LayoutRow& row : layoutRows()) {
-    if (!row.labelFor.empty()) {
-      static_cast<QLabel*>(controls.value(fromUtf8(row.name)))
-          ->setBuddy(controls.value(fromUtf8(row.labelFor)));
+  for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
+    if (!layoutRow(row).labelFor.empty()) {
+      static_cast<QLabel*>(controls[std::size_t(row)])
+          ->setBuddy(controls[std::size_t(rowOf(layoutRow(row).labelFor))]);
     }
   }
   return controls;

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include <vector>
 
 class QWidget;
 
 namespace ferolim {
 
-// Every control of the layout by its name ("Form1" is the window itself).
-using LayoutControls = QHash<QString, QWidget*>;
-
-// Builds the window's fixed layout into `form`: the page control, the five pages and every
-// control on them, each with its objectName, place, font, caption, Tab position and length
-// limit. Returns the controls by name, so that the page code finds them without a search.
-LayoutControls buildLayout(QWidget* form);
+// Builds the window's fixed layout into `form`: the page control, the five pages and a control
+// for every row of the layout table (page/layout.h), each with its objectName (the row's name),
+// place, font, caption, Tab position and length limit. What changes while the program runs
+// (texts, visibility, tab stops, choices) is the page model's to say. Returns the controls by
+// row.
+std::vector<QWidget*> buildLayout(QWidget* form);
 
 // Captions are never clipped: a label or radio button whose caption needs a little more room
 // than the scaled design size (fonts differ slightly between platforms, and some captions

@@ -1,18 +1,17 @@
 #include "window/TForm1.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 
-#include "core/fehler.h"
-#include "page/layout.h"
-#include "page/refusal.h"
 #include "window/Layout.h"
-#include "window/PageText.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
@@ -24,37 +23,28 @@ using namespace ferolim;
 
 namespace {
 
-// The control of the layout with this name; the layout table and the page code must agree.
+// The decimal separator of the user's locale, for every calculation.
+std::string decimalSeparator() {
+  return QLocale::system().decimalPoint().toUtf8().toStdString();
+}
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The control of a row as the kind its row says; the layout builder made it so.
 template <typename Control>
-Control* controlNamed(const LayoutControls& controls, const QString& name) {
-  auto* control = qobject_cast<Control*>(controls.value(name));
-  Q_ASSERT_X(control != nullptr, "TForm1", qPrintable(name));
-  return control;
-}
-
-template <typename Control, std::size_t N>
-void findFamily(const LayoutControls& controls, std::array<Control*, N>& family, const char* prefix,
-                const char* suffix, int first) {
-  for (std::size_t k = 0; k < N; ++k) {
-    family[k] = controlNamed<Control>(controls, QString::fromLatin1(prefix) +
-                                                    QString::number(first + int(k)) +
-                                                    QString::fromLatin1(suffix));
-  }
-}
-
-template <typename Field, std::size_t N>
-QList<Field*> listOf(const std::array<Field*, N>& family) {
-  return QList<Field*>(family.begin(), family.end());
+Control* as(QWidget* control) {
+  return static_cast<Control*>(control);
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  findControls(buildLayout(this));
-  describePages();
-  connectHandlers();
-  connectFocusAdvance();
+TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(decimalSeparator()) {
+  controls_ = buildLayout(this);
+  PageControl = as<QTabWidget>(controls_[std::size_t(rowOf("PageControl"))]);
   FormCreate();
+  connectEvents();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
@@ -63,249 +53,155 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 TForm1::~TForm1() = default;
 
-// What is hidden and what is no tab stop at start are columns of the layout table.
 void TForm1::FormCreate() {
-  pageNoten_W_.Rechenbereit = true;
-  pagePunkte_W_.Rechenbereit = true;
-  pageNoten_D_.Rechenbereit = true;
-  pagePunkte_D_.Rechenbereit = true;
-}
-
-void TForm1::findControls(const LayoutControls& controls) {
-  PageControl = controlNamed<QTabWidget>(controls, QStringLiteral("PageControl"));
-
-  findFamily(controls, KA_Radio1, "KA", "_Radio1", 0);
-  KA_W20_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W20_Radio1"));
-  KA_W25_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W25_Radio1"));
-  KA_W30_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W30_Radio1"));
-  KA_W35_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W35_Radio1"));
-  KA_W40_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_W40_Radio1"));
-  KA_andereW_Radio1 = controlNamed<RadioButton>(controls, QStringLiteral("KA_andereW_Radio1"));
-  KA_andereW_Edit1 = controlNamed<EntryField>(controls, QStringLiteral("KA_andereW_Edit1"));
-  Proz1_Label1 = controlNamed<QLabel>(controls, QStringLiteral("Proz1_Label1"));
-  KA_GroupBox1 = controlNamed<QWidget>(controls, QStringLiteral("KA_GroupBox1"));
-  KA1_GroupBox1 = controlNamed<QWidget>(controls, QStringLiteral("KA1_GroupBox1"));
-  KA1_Label1 = controlNamed<QLabel>(controls, QStringLiteral("KA1_Label1"));
-  findFamily(controls, KA_Edit1, "KA", "_Edit1", 1);
-  KDurchschnitt_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("KDurchschnitt_Edit1"));
-  findFamily(controls, L_Edit1, "L", "_Edit1", 1);
-  LDurchschnitt_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("LDurchschnitt_Edit1"));
-  NotenDurchschnitt_Edit1 =
-      controlNamed<DisplayField>(controls, QStringLiteral("NotenDurchschnitt_Edit1"));
-  Rechne_Button1 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button1"));
-  Note_Edit1 = controlNamed<DisplayField>(controls, QStringLiteral("Note_Edit1"));
-
-  KL1_Edit2 = controlNamed<EntryField>(controls, QStringLiteral("KL1_Edit2"));
-  KL1_W40_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_W40_Radio2"));
-  KL1_W50_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_W50_Radio2"));
-  KL1_andereW_Radio2 = controlNamed<RadioButton>(controls, QStringLiteral("KL1_andereW_Radio2"));
-  KL1_andereW_Edit2 = controlNamed<EntryField>(controls, QStringLiteral("KL1_andereW_Edit2"));
-  Proz1_Label2 = controlNamed<QLabel>(controls, QStringLiteral("Proz1_Label2"));
-  findFamily(controls, P_Edit2, "P", "_Edit2", 1);
-  PDurchschnitt_Edit2 = controlNamed<DisplayField>(controls, QStringLiteral("PDurchschnitt_Edit2"));
-  PunkteDurchschnitt_Edit2 =
-      controlNamed<DisplayField>(controls, QStringLiteral("PunkteDurchschnitt_Edit2"));
-  Rechne_Button2 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button2"));
-  Punkte_Edit2 = controlNamed<DisplayField>(controls, QStringLiteral("Punkte_Edit2"));
-
-  findFamily(controls, N_Edit3, "N", "_Edit3", 1);
-  NotenDurchschnitt_Edit3 =
-      controlNamed<DisplayField>(controls, QStringLiteral("NotenDurchschnitt_Edit3"));
-  Rechne_Button3 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button3"));
-
-  findFamily(controls, P_Edit4, "P", "_Edit4", 1);
-  PunkteDurchschnitt_Edit4 =
-      controlNamed<DisplayField>(controls, QStringLiteral("PunkteDurchschnitt_Edit4"));
-  Rechne_Button4 = controlNamed<CalcButton>(controls, QStringLiteral("Rechne_Button4"));
-}
-
-void TForm1::describePages() {
-  pageNoten_W_.button = Rechne_Button1;
-  pageNoten_W_.readyCaption = QStringLiteral("Berechne Note");
-  pageNoten_W_.tabStopsAus = &TForm1::TabStopsAus_Noten_W;
-  pageNoten_W_.calculate = &TForm1::calculateNoten_W;
-  pageNoten_W_.neueEingabe = &TForm1::NeueEingabe_Noten_W;
-  pageNoten_W_.clearFields = &TForm1::clearFieldsNoten_W;
-  pageNoten_W_.mainResult = NotenDurchschnitt_Edit1;
-  pageNoten_W_.results = {KDurchschnitt_Edit1, LDurchschnitt_Edit1, NotenDurchschnitt_Edit1,
-                          Note_Edit1};
-  pageNoten_W_.summary = {NotenDurchschnitt_Edit1, Note_Edit1};
-  pageNoten_W_.entries = QList<EntryField*>{KA_andereW_Edit1} + listOf(KA_Edit1) + listOf(L_Edit1);
-
-  pagePunkte_W_.button = Rechne_Button2;
-  pagePunkte_W_.readyCaption = QStringLiteral("Berechne Punkte");
-  pagePunkte_W_.tabStopsAus = &TForm1::TabStopsAus_Punkte_W;
-  pagePunkte_W_.calculate = &TForm1::calculatePunkte_W;
-  pagePunkte_W_.neueEingabe = &TForm1::NeueEingabe_Punkte_W;
-  pagePunkte_W_.clearFields = &TForm1::clearFieldsPunkte_W;
-  pagePunkte_W_.mainResult = PunkteDurchschnitt_Edit2;
-  pagePunkte_W_.results = {PDurchschnitt_Edit2, PunkteDurchschnitt_Edit2, Punkte_Edit2};
-  pagePunkte_W_.summary = {PunkteDurchschnitt_Edit2, Punkte_Edit2};
-  pagePunkte_W_.entries = QList<EntryField*>{KL1_andereW_Edit2, KL1_Edit2} + listOf(P_Edit2);
-
-  pageNoten_D_.button = Rechne_Button3;
-  pageNoten_D_.readyCaption = QStringLiteral("Berechne Notendurchschnitt");
-  pageNoten_D_.calculate = &TForm1::calculateNoten_D;
-  pageNoten_D_.neueEingabe = &TForm1::NeueEingabe_Noten_D;
-  pageNoten_D_.mainResult = NotenDurchschnitt_Edit3;
-  pageNoten_D_.results = {NotenDurchschnitt_Edit3};
-  pageNoten_D_.summary = pageNoten_D_.results;
-  pageNoten_D_.entries = listOf(N_Edit3);
-
-  pagePunkte_D_.button = Rechne_Button4;
-  pagePunkte_D_.readyCaption = QStringLiteral("Berechne Punktedurchschnitt");
-  pagePunkte_D_.calculate = &TForm1::calculatePunkte_D;
-  pagePunkte_D_.neueEingabe = &TForm1::NeueEingabe_Punkte_D;
-  pagePunkte_D_.mainResult = PunkteDurchschnitt_Edit4;
-  pagePunkte_D_.results = {PunkteDurchschnitt_Edit4};
-  pagePunkte_D_.summary = pagePunkte_D_.results;
-  pagePunkte_D_.entries = listOf(P_Edit4);
-}
-
-// Every event reaches its handler through a Qt signal connected to a member function.
-void TForm1::connectHandlers() {
-  const std::pair<RadioButton*, void (TForm1::*)()> radioHandlers[] = {
-      {KA_Radio1[0], &TForm1::KA0_Radio1Click},
-      {KA_Radio1[1], &TForm1::KA1_Radio1Click},
-      {KA_Radio1[2], &TForm1::KA2_Radio1Click},
-      {KA_Radio1[3], &TForm1::KA3_Radio1Click},
-      {KA_Radio1[4], &TForm1::KA4_Radio1Click},
-      {KA_W20_Radio1, &TForm1::KA_W20_Radio1Click},
-      {KA_W25_Radio1, &TForm1::KA_W25_Radio1Click},
-      {KA_W30_Radio1, &TForm1::KA_W30_Radio1Click},
-      {KA_W35_Radio1, &TForm1::KA_W35_Radio1Click},
-      {KA_W40_Radio1, &TForm1::KA_W40_Radio1Click},
-      {KA_andereW_Radio1, &TForm1::KA_andereW_Radio1Click},
-      {KL1_W40_Radio2, &TForm1::KL1_W40_Radio2Click},
-      {KL1_W50_Radio2, &TForm1::KL1_W50_Radio2Click},
-      {KL1_andereW_Radio2, &TForm1::KL1_andereW_Radio2Click},
-  };
-  for (const auto& [radio, handler] : radioHandlers) {
-    connect(radio, &RadioButton::chosen, this, handler);
+  applying_ = true;
+  for (int row = 0; row < static_cast<int>(controls_.size()); ++row) {
+    applyRow(row);
   }
-  KA_andereW_Radio1->setCompanionField(KA_andereW_Edit1);
-  KL1_andereW_Radio2->setCompanionField(KL1_andereW_Edit2);
+  applying_ = false;
+}
 
-  connect(Rechne_Button1, &QPushButton::clicked, this, &TForm1::Rechne_Button1Click);
-  connect(Rechne_Button2, &QPushButton::clicked, this, &TForm1::Rechne_Button2Click);
-  connect(Rechne_Button3, &QPushButton::clicked, this, &TForm1::Rechne_Button3Click);
-  connect(Rechne_Button4, &QPushButton::clicked, this, &TForm1::Rechne_Button4Click);
-  for (CalculatorPage* page : {&pageNoten_W_, &pagePunkte_W_, &pageNoten_D_, &pagePunkte_D_}) {
-    connect(page->button, &CalcButton::copyPressed, this, [this, page] {
-      if (!page->Rechenbereit) {
-        QGuiApplication::clipboard()->setText(resultsText(*page, QStringLiteral("; ")));
+void TForm1::connectEvents() {
+  for (int row = 0; row < static_cast<int>(controls_.size()); ++row) {
+    QWidget* control = controls_[std::size_t(row)];
+    switch (layoutRow(row).kind) {
+      case ControlKind::Entry:
+        // Every change of the text, the user's or a program's: the window's own are skipped.
+        connect(as<EntryField>(control), &EntryField::changed, this,
+                [this, row](EntryField* field) {
+                  if (!applying_) {
+                    apply(model_.edit(row, field->text().toStdString()));
+                  }
+                });
+        break;
+      case ControlKind::Button:
+        connect(as<CalcButton>(control), &QPushButton::clicked, this,
+                [this, row] { apply(model_.press(row)); });
+        connect(as<CalcButton>(control), &CalcButton::copyPressed, this, [this, row] {
+          if (const auto text = model_.copy(row)) {
+            QGuiApplication::clipboard()->setText(fromUtf8(*text));
+          }
+        });
+        break;
+      case ControlKind::Radio: {
+        // One connection per group; the button's id is its row.
+        QButtonGroup* group = radioGroupOf(control->parentWidget());
+        if (group->button(row) == group->buttons().front()) {
+          connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+            if (checked && !applying_) {
+              apply(model_.choose(id));
+            }
+          });
+        }
+        break;
       }
-    });
-    // A change the user makes to a page that shows results makes it ready again: one mistyped
-    // mark costs one field, not the whole page.
-    for (EntryField* field : page->entries) {
-      connect(field, &EntryField::changedByUser, this, [this, page] { makeReady(*page); });
+      default:
+        break;
     }
   }
+  // The "andere Wichtung" buttons' mnemonic, pressed again, goes into the typed weight.
+  as<RadioButton>(controls_[std::size_t(rowOf("KA_andereW_Radio1"))])
+      ->setCompanionField(controls_[std::size_t(rowOf("KA_andereW_Edit1"))]);
+  as<RadioButton>(controls_[std::size_t(rowOf("KL1_andereW_Radio2"))])
+      ->setCompanionField(controls_[std::size_t(rowOf("KL1_andereW_Edit2"))]);
 
   connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
 }
 
-// --- the calculate-button cycle
-
-void TForm1::Rechne_Button1Click() {
-  calculateButtonCycle(pageNoten_W_);
-}
-void TForm1::Rechne_Button2Click() {
-  calculateButtonCycle(pagePunkte_W_);
-}
-void TForm1::Rechne_Button3Click() {
-  calculateButtonCycle(pageNoten_D_);
-}
-void TForm1::Rechne_Button4Click() {
-  calculateButtonCycle(pagePunkte_D_);
-}
-
-// Whatever the calculation's outcome, the next click clears: after an error display the button
-// reads "Neue Eingabe" just as after a result.
-void TForm1::calculateButtonCycle(CalculatorPage& page) {
-  if (page.tabStopsAus != nullptr) {
-    (this->*page.tabStopsAus)();
+void TForm1::apply(const Changes& changes) {
+  applying_ = true;
+  for (const int row : changes.rows) {
+    applyRow(row);
   }
-  page.Rechenbereit = !page.Rechenbereit;
-  if (page.Rechenbereit) {
-    (this->*page.neueEingabe)();
-    offerCalculation(page);
-  } else {
-    (this->*page.calculate)();
-    page.button->setCaption(QStringLiteral("Neue Eingabe"));
-    // The button keeps the focus, so a screen reader hears the results there.
-    page.button->setAccessibleDescription(resultsText(page, QStringLiteral(", ")));
+  applying_ = false;
+  if (changes.focus) {
+    focusAndSelectIfShown(controls_[std::size_t(changes.focus->row)]);
   }
 }
 
-void TForm1::makeReady(CalculatorPage& page) {
-  if (page.Rechenbereit) {
-    return;
+// Each property is written only when it differs: writing an edit field's text moves its cursor.
+void TForm1::applyRow(int row) {
+  const ControlState& state = model_.state(row);
+  QWidget* control = controls_[std::size_t(row)];
+  const LayoutRow& layout = layoutRow(row);
+  if (layout.kind != ControlKind::Page && control->isHidden() == state.shown) {
+    control->setVisible(state.shown);
   }
-  for (DisplayField* field : page.results) {
-    field->setText(QString());
-  }
-  page.mainResult->setBackground(Qt::white);
-  offerCalculation(page);
-}
-
-void TForm1::offerCalculation(CalculatorPage& page) {
-  clearErrorMarks(page);
-  page.Rechenbereit = true;
-  page.button->setCaption(page.readyCaption);
-  page.button->setAccessibleDescription(QString());
-}
-
-void TForm1::clearForNewChoice(CalculatorPage& page) {
-  (this->*page.clearFields)();
-  page.mainResult->setBackground(Qt::white);
-  offerCalculation(page);
-}
-
-void TForm1::showErrors(CalculatorPage& page, const std::vector<Fehlerstelle>& fehler) {
-  FehlerAnzeige(page.mainResult);
-  // Every refused field is marked; the main result names the first.
-  for (const Fehlerstelle& stelle : fehler) {
-    const QString reason = QString::fromStdString(refusalReason(stelle));
-    if (&stelle == &fehler.front()) {
-      page.mainResult->setToolTip(reason);
-      page.mainResult->setAccessibleDescription(reason);
-    }
-    const std::optional<int> row = fieldOfRefusal(stelle);
-    if (!row) {
-      continue;
-    }
-    const std::string_view name = layoutRow(*row).name;
-    for (EntryField* field : page.entries) {
-      if (field->objectName() == QLatin1String(name.data(), qsizetype(name.size()))) {
-        field->setRefusal(reason);
+  switch (layout.kind) {
+    case ControlKind::Entry: {
+      auto* field = as<EntryField>(control);
+      const QString text = fromUtf8(state.text);
+      if (field->text() != text) {
+        field->setText(text);
       }
+      if (isTabStop(field) != state.tabStop) {
+        setTabStop(field, state.tabStop);
+      }
+      field->setRefusal(state.refused ? fromUtf8(state.description) : QString());
+      break;
     }
-  }
-}
-
-void TForm1::clearErrorMarks(CalculatorPage& page) {
-  for (EntryField* field : page.entries) {
-    field->setRefusal(QString());
-  }
-  page.mainResult->setToolTip(QString());
-  page.mainResult->setAccessibleDescription(QString());
-}
-
-// The page's average and whole mark, each by its field's name ("Durchschnitt 3,375"), joined by
-// `separator`; after an error, the reason.
-QString TForm1::resultsText(const CalculatorPage& page, const QString& separator) const {
-  if (!page.mainResult->accessibleDescription().isEmpty()) {
-    return page.mainResult->accessibleDescription();
-  }
-  QStringList parts;
-  for (const DisplayField* field : page.summary) {
-    if (!field->shownText().isEmpty()) {
-      parts << field->accessibleName() + QLatin1Char(' ') + field->shownText();
+    case ControlKind::Display: {
+      auto* field = as<DisplayField>(control);
+      const QString text = fromUtf8(state.text);
+      if (field->text() != text) {
+        field->setText(text);
+      }
+      // Red only through the error display; white again only through a clearing.
+      const QColor background = state.error ? Qt::red : Qt::white;
+      if (field->background() != background) {
+        field->setBackground(background);
+      }
+      const QString description = fromUtf8(state.description);
+      if (field->accessibleDescription() != description) {
+        field->setToolTip(description);
+        field->setAccessibleDescription(description);
+      }
+      break;
     }
+    case ControlKind::Radio: {
+      auto* radio = as<RadioButton>(control);
+      if (radio->isChecked() != state.checked) {
+        radio->setChecked(state.checked);
+      }
+      if (isTabStop(radio) != state.tabStop) {
+        setTabStop(radio, state.tabStop);
+      }
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = as<CalcButton>(control);
+      const QString caption = fromUtf8(state.caption);
+      if (button->text() != caption) {
+        button->setCaption(caption);
+      }
+      const QString description = fromUtf8(state.description);
+      if (button->accessibleDescription() != description) {
+        button->setAccessibleDescription(description);
+      }
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = as<QLabel>(control);
+      const QString caption = fromUtf8(state.caption);
+      if (label->text() != caption) {
+        label->setText(caption);
+        growToCaption(label);
+      }
+      break;
+    }
+    case ControlKind::Box: {
+      auto* box = as<QGroupBox>(control);
+      const QString caption = fromUtf8(state.caption);
+      if (box->title() != caption) {
+        box->setTitle(caption);
+      }
+      break;
+    }
+    case ControlKind::Pages:
+    case ControlKind::Page:
+    case ControlKind::Memo:
+      break;  // written once by the layout builder
   }
-  return parts.join(separator);
 }
 
 // --- focus

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,11 +36,9 @@ std::vector<double> typedWeights() {
   std::set<std::uint64_t> seen;
   std::vector<double> weights;
   const auto tryText = [&](const std::string& text) {
-    double weight = 0.0;
-    bool Fehler = false;
-    WichtungAusText(text, weight, Fehler, ",");
-    if (!Fehler && seen.insert(std::bit_cast<std::uint64_t>(weight)).second) {
-      weights.push_back(weight);
+    const std::optional<double> weight = WichtungAusText(text, ",");
+    if (weight && seen.insert(std::bit_cast<std::uint64_t>(*weight)).second) {
+      weights.push_back(*weight);
     }
   };
   for (const char first : characters) {

@@ -21,23 +21,12 @@ using test::withSeparator;
 
 struct ReaderCase {
   std::string text;
-  std::optional<std::int32_t> value;  // empty: the text sets Fehler
+  std::optional<std::int32_t> value;  // empty: the text is refused
 };
 
-void expectReader(void (*reader)(std::string_view, std::int32_t&, bool&),
+void expectReader(std::optional<std::int32_t> (*reader)(std::string_view),
                   const ReaderCase& testCase) {
-  SCOPED_TRACE("text \"" + testCase.text + "\"");
-  constexpr std::int32_t before = 42;
-  std::int32_t value = before;
-  bool Fehler = false;
-  reader(testCase.text, value, Fehler);
-  EXPECT_EQ(Fehler, !testCase.value.has_value());
-  EXPECT_EQ(value, testCase.value.value_or(before));
-
-  // A flag that is already set stays set, whatever the text.
-  bool alreadySet = true;
-  reader(testCase.text, value, alreadySet);
-  EXPECT_TRUE(alreadySet);
+  EXPECT_EQ(reader(testCase.text), testCase.value) << "text \"" << testCase.text << "\"";
 }
 
 TEST(NoteAusText, AcceptsExactlyTheSixGrades) {
@@ -54,12 +43,9 @@ TEST(NoteAusText, AcceptsExactlyTheSixGrades) {
   expectReader(NoteAusText, {std::string("3\0", 2), std::nullopt});
 }
 
-TEST(NoteAusText, EmptyTextChangesNothing) {
-  std::int32_t value = 4;
-  bool Fehler = false;
-  NoteAusText("", value, Fehler);
-  EXPECT_EQ(value, 4);
-  EXPECT_FALSE(Fehler);
+// An empty field holds no mark: no value, and the calculations do not count it as refused.
+TEST(NoteAusText, EmptyTextGivesNoValue) {
+  EXPECT_EQ(NoteAusText(""), std::nullopt);
 }
 
 TEST(PunkteAusText, AcceptsExactlyTheSixteenTwoDigitTexts) {
@@ -76,12 +62,8 @@ TEST(PunkteAusText, AcceptsExactlyTheSixteenTwoDigitTexts) {
   }
 }
 
-TEST(PunkteAusText, EmptyTextChangesNothing) {
-  std::int32_t value = 9;
-  bool Fehler = false;
-  PunkteAusText("", value, Fehler);
-  EXPECT_EQ(value, 9);
-  EXPECT_FALSE(Fehler);
+TEST(PunkteAusText, EmptyTextGivesNoValue) {
+  EXPECT_EQ(PunkteAusText(""), std::nullopt);
 }
 
 // --- typed weights -------------------------------------------------------------------------------
@@ -102,19 +84,18 @@ class WichtungAusTextTest : public testing::TestWithParam<std::string_view> {
 
 struct WeightCase {
   const char* pattern;
-  std::optional<double> weight;  // empty: the text sets Fehler and gives +0.0
+  std::optional<double> weight;  // empty: the text is refused
 };
 
 void expectWeight(const std::string& text, std::string_view separator,
                   std::optional<double> expected) {
   SCOPED_TRACE("text \"" + text.substr(0, 40) + "\"");
-  double weight = 123.0;
-  bool Fehler = false;
-  WichtungAusText(text, weight, Fehler, separator);
-  EXPECT_EQ(Fehler, !expected.has_value());
-  const double want = expected.value_or(0.0);
-  EXPECT_EQ(bitCast<std::uint64_t>(weight), bitCast<std::uint64_t>(want))
-      << weight << " instead of " << want;
+  const std::optional<double> weight = WichtungAusText(text, separator);
+  ASSERT_EQ(weight.has_value(), expected.has_value());
+  if (expected) {
+    EXPECT_EQ(bitCast<std::uint64_t>(*weight), bitCast<std::uint64_t>(*expected))
+        << *weight << " instead of " << *expected;
+  }
 }
 
 TEST_P(WichtungAusTextTest, AcceptedFormsAndRejectedTexts) {
@@ -196,14 +177,12 @@ TEST_P(WichtungAusTextTest, EveryTwoCharacterTextGivesTheNearestDouble) {
   }
   int accepted = 0;
   for (const std::string& typed : texts) {
-    double weight = 0.0;
-    bool Fehler = false;
-    WichtungAusText(typed, weight, Fehler, GetParam());
+    const std::optional<double> read = WichtungAusText(typed, GetParam());
     SCOPED_TRACE("text \"" + typed + "\"");
-    if (Fehler) {
-      EXPECT_EQ(bitCast<std::uint64_t>(weight), 0u);
+    if (!read) {
       continue;
     }
+    const double weight = *read;
     ++accepted;
     // An independent reading: sign, digits, point, digits and exponent - 2 through strtod, which
     // rounds correctly. The separator becomes '\x01' first, as it may be more than one byte.
@@ -258,17 +237,15 @@ TEST_P(WichtungAusTextTest, LongAndStrangeTextsGiveAValueOrAnError) {
 
   // Many digits with a matching negative exponent: one third, /100.
   std::string third = "," + std::string(5000, '3');
-  double weight = 0.0;
-  bool Fehler = false;
-  WichtungAusText(withSeparator(third, GetParam()), weight, Fehler, GetParam());
-  EXPECT_FALSE(Fehler);
-  EXPECT_NEAR(weight, 1.0 / 300.0, 1e-18);
+  const std::optional<double> oneThird =
+      WichtungAusText(withSeparator(third, GetParam()), GetParam());
+  ASSERT_TRUE(oneThird.has_value());
+  EXPECT_NEAR(*oneThird, 1.0 / 300.0, 1e-18);
 
   // Tiny but representable: a subnormal quotient.
-  Fehler = false;
-  WichtungAusText("1e-320", weight, Fehler, GetParam());
-  EXPECT_FALSE(Fehler);
-  EXPECT_NEAR(weight, 1e-322, 1e-323);
+  const std::optional<double> tiny = WichtungAusText("1e-320", GetParam());
+  ASSERT_TRUE(tiny.has_value());
+  EXPECT_NEAR(*tiny, 1e-322, 1e-323);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, WichtungAusTextTest, testing::ValuesIn(kSeparators));
@@ -278,12 +255,10 @@ TEST(WichtungAusText, EmptySeparatorMeansFullStop) {
   expectWeight("2,5", "", std::nullopt);
 }
 
-TEST(WichtungAusText, KeepsAnEarlierError) {
-  double weight = 0.0;
-  bool Fehler = true;
-  WichtungAusText("30", weight, Fehler, ",");
-  EXPECT_TRUE(Fehler);
-  EXPECT_EQ(weight, 0.3);
+// A reader keeps nothing from one text to the next.
+TEST(WichtungAusText, ARefusedTextLeavesNothingBehind) {
+  EXPECT_EQ(WichtungAusText("3x", ","), std::nullopt);
+  EXPECT_EQ(WichtungAusText("30", ","), 0.3);
 }
 
 }  // namespace

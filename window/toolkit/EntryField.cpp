@@ -29,14 +29,12 @@ void EntryField::textMayHaveChanged(const QString& text) {
     return;
   }
   lastText_ = text;
-  if (handlingUserInput_) {
-    emit changedByUser(this);
-  }
   emit changed(this);
 }
 
-// The user's input reaches an edit field through these events: keys (typing, Ctrl+V and
-// Shift+Insert), input methods, the middle button (X11 selection paste) and the context menu.
+// The length limit binds the user's input only, which reaches an edit field through these events:
+// keys (typing, Ctrl+V and Shift+Insert), input methods, the middle button (X11 selection paste)
+// and the context menu.
 bool EntryField::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -47,22 +45,19 @@ bool EntryField::event(QEvent* event) {
     default:
       return QLineEdit::event(event);
   }
-  const bool wasHandling = handlingUserInput_;
-  handlingUserInput_ = true;
-  if (limit_ != nullptr) {
-    limit_->setBinding(true);
+  if (limit_ == nullptr) {
+    return QLineEdit::event(event);
   }
+  const bool wasBinding = limit_->binding();  // a menu's actions run inside its event
+  limit_->setBinding(true);
   const bool handled = QLineEdit::event(event);
-  if (limit_ != nullptr) {
-    limit_->setBinding(false);
-  }
-  handlingUserInput_ = wasHandling;
+  limit_->setBinding(wasBinding);
   return handled;
 }
 
 // Qt opens an edit field's menu and returns at once; its actions (paste, delete, undo) would
 // then change the text outside the user's input. Kept open here, they run within it: the length
-// limit binds them and they count as the user's changes.
+// limit binds them as it binds typing.
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
   menu->exec(event->globalPos());

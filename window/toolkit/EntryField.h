@@ -26,10 +26,10 @@ class EntryField : public QLineEdit {
 
  signals:
   // After every change of the text, typed, pasted, deleted or written by the program; never
-  // when the text is what it was (a character refused by the length limit changes nothing).
+  // when the text is what it was (a character refused by the length limit changes nothing),
+  // except for a character typed over the same selected character: that is a keystroke that
+  // moves on like any other.
   void changed(ferolim::EntryField* field);
-  // The same, for a change the user made; emitted just before `changed`.
-  void changedByUser(ferolim::EntryField* field);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,7 +42,6 @@ class EntryField : public QLineEdit {
   int lengthLimit_;
   LengthLimit* limit_ = nullptr;
   QString lastText_;
-  bool handlingUserInput_ = false;
   QString refusal_;
   QFont unmarkedFont_;
 };

@@ -15,6 +15,7 @@ class LengthLimit : public QValidator {
   State validate(QString& input, int& position) const override;
   int maxLength() const { return maxLength_; }
   void setBinding(bool binding) { binding_ = binding; }
+  bool binding() const { return binding_; }
 
  private:
   int maxLength_;

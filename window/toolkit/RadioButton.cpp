@@ -7,11 +7,7 @@
 
 namespace ferolim {
 
-namespace {
-
-// The exclusive group of the radio buttons of one container. Qt's autoExclusive would also count
-// the radio buttons of nested containers as one group, so each container gets a button group.
-QButtonGroup* exclusiveGroupOf(QWidget* container) {
+QButtonGroup* radioGroupOf(QWidget* container) {
   auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
   if (group == nullptr) {
     group = new QButtonGroup(container);
@@ -20,19 +16,10 @@ QButtonGroup* exclusiveGroupOf(QWidget* container) {
   return group;
 }
 
-}  // namespace
-
-RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
-  exclusiveGroupOf(parent)->addButton(this);
+RadioButton::RadioButton(const QString& caption, QWidget* parent, int id)
+    : QRadioButton(caption, parent) {
+  radioGroupOf(parent)->addButton(this, id);
   setTabStop(this, false);
-  // Qt unchecks the others of the group before it announces the newly checked one, so the
-  // handler runs with the group's tab stops already in order.
-  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-    setTabStop(this, checked);
-    if (checked) {
-      emit chosen();
-    }
-  });
 }
 
 // Qt answers a mnemonic with a click that comes a tenth of a second later; the choice is made at

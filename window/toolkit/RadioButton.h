@@ -2,25 +2,28 @@
 
 #include <QRadioButton>
 
+class QButtonGroup;
+
 namespace ferolim {
 
-// A radio button of an exclusive group (the radio buttons of one container). The checked one of
-// the group is a tab stop, the others are not. `chosen` fires only when the button becomes
-// checked, whether by mouse, keyboard, mnemonic or program; a click on the checked one fires
-// nothing.
+// The exclusive group of the radio buttons of one container. Qt's autoExclusive would also count
+// the radio buttons of nested containers as one group, so each container gets a button group.
+// Its idToggled(id, true) tells which button became checked, whether by mouse, keyboard, mnemonic
+// or program; a click on the checked one tells nothing.
+QButtonGroup* radioGroupOf(QWidget* container);
+
+// A radio button of the exclusive group of its container, known there by `id`. It is no tab stop
+// until the page says so.
 class RadioButton : public QRadioButton {
   Q_OBJECT
  public:
-  RadioButton(const QString& caption, QWidget* parent);
+  RadioButton(const QString& caption, QWidget* parent, int id);
 
   // The field that belongs to this choice ("andere Wichtung" and its typed weight): the
   // button's mnemonic, pressed while the button is already checked, moves the focus there.
   void setCompanionField(QWidget* field) { companion_ = field; }
 
   bool event(QEvent* event) override;
-
- signals:
-  void chosen();
 
  protected:
   // The whole control answers a click, not only the indicator and the caption.
