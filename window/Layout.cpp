@@ -36,10 +36,10 @@ QString fromUtf8(std::string_view text) {
 }
 
 QFont fontOf(FontFace face) {
-  const FontSpec spec = fontSpec(face);
-  QFont result(fromUtf8(spec.family));
-  result.setPixelSize(scaled(spec.height));
-  result.setBold(spec.bold);
+  const FontSpec font = fontSpec(face);
+  QFont result(fromUtf8(font.family));
+  result.setPixelSize(scaled(font.height));
+  result.setBold(font.bold);
   return result;
 }
 
