@@ -345,6 +345,13 @@ void EverydayUse::buttonsSayWhatTheyShow() {
   const auto description = [](Window& w, const QString& button) {
     return accessible(w, button)->text(QAccessible::Description);
   };
+  // The results come first; the Rechenweg follows them on lines of its own.
+  const auto results = [&](Window& w, const QString& button) {
+    return description(w, button).section(QLatin1Char('\n'), 0, 0);
+  };
+  const auto rechenwegFollows = [&](Window& w, const QString& button) {
+    return description(w, button).section(QLatin1Char('\n'), 1, 1) == QStringLiteral("Rechenweg:");
+  };
   runSteps(w, {
                   click("KA2_Radio1"),
                   type("32"),
@@ -353,8 +360,9 @@ void EverydayUse::buttonsSayWhatTheyShow() {
                   expect("name and description after the calculation",
                          [&](Window& w) {
                            QCOMPARE(name(w, "Rechne_Button1"), QString("Neue Eingabe"));
-                           QCOMPARE(description(w, "Rechne_Button1"),
+                           QCOMPARE(results(w, "Rechne_Button1"),
                                     local("Durchschnitt 3,375") + ", Note 3");
+                           QVERIFY(rechenwegFollows(w, "Rechne_Button1"));
                          }),
                   click("Rechne_Button1"),
                   expect("name and description after the clearing",
@@ -369,8 +377,9 @@ void EverydayUse::buttonsSayWhatTheyShow() {
                   expect("the points page",
                          [&](Window& w) {
                            QCOMPARE(name(w, "Rechne_Button2"), QString("Neue Eingabe"));
-                           QCOMPARE(description(w, "Rechne_Button2"),
+                           QCOMPARE(results(w, "Rechne_Button2"),
                                     local("Durchschnitt 10,650") + ", Punkte 11");
+                           QVERIFY(rechenwegFollows(w, "Rechne_Button2"));
                          }),
               });
 }
