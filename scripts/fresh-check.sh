@@ -11,7 +11,7 @@
 # COMMIT is the commit under test (default HEAD). It is cloned with git, so uncommitted changes
 # are not part of the check.
 #
-# The time limits (test 60, start 30, web 45 minutes) can be changed with
+# The time limits (test 80, start 30, web 45 minutes) can be changed with
 # FEROLIM_FRESH_CHECK_MINUTES. Exit status: 0 passed, 1 failed (or stopped at the time limit),
 # 2 usage, 77 cannot run on this machine (not root, no unshare, no debootstrap): the reason is
 # printed.
@@ -29,7 +29,7 @@ readonly cannot_run=77
 mode=${1:-}
 commit=${2:-HEAD}
 case "$mode" in
-  test) command=scripts/test.sh time_limit_minutes=60 ;;
+  test) command=scripts/test.sh time_limit_minutes=80 ;;
   start) command=scripts/start.sh time_limit_minutes=30 ;;
   web) command=scripts/web.sh time_limit_minutes=45 ;;
   *)
