@@ -4,8 +4,9 @@
 #   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png), and the Info text scrolled to its end
 #   (96dpi-5-info-ende.png, 120dpi-5-info-ende.png);
 # - the two weighted pages after a calculation typed in by keyboard, at 96 dpi
-#   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png), and the grade page
-#   with a mistyped grade, marked, and the reason shown over the result (fehler-1-...png).
+#   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png), the first with its
+#   Rechenweg shown over the result (rechenweg-1-...png), and the grade page with a mistyped
+#   grade, marked, and the reason shown over the result (fehler-1-...png).
 # It runs the program under a virtual X server (Xvfb) and works it with keys as a user would.
 # Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
 # Usage: scripts/screenshots.sh [build folder, default build]
@@ -80,6 +81,21 @@ shoot() {
   echo "screenshots: $1"
 }
 
+# Writes the screen where the main window lies into the file: a tooltip is a window of its own.
+# With a second argument, up to that many rows below the window too, as far as a window (the
+# tooltip) covers the empty screen there.
+shoot_screen() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local below=0 box box_height box_top
+  if [ -n "${2:-}" ]; then
+    import -window root -crop "${WIDTH}x${2}+${X}+$((Y + HEIGHT))" +repage "$work/below.png"
+    box=$(convert "$work/below.png" -fuzz 1% -trim -format "%h %Y" info: 2>/dev/null || true)
+    read -r box_height box_top <<<"${box:-0 0}"
+    [ "${box_height:-0}" -le 1 ] || below=$((box_top + box_height))
+  fi
+  import -window root -crop "${WIDTH}x$((HEIGHT + below))+${X}+${Y}" +repage -strip "$1"
+}
+
 keys() {
   xdotool key --clearmodifiers --delay 30 "$@"
   sleep 0.5
@@ -123,6 +139,17 @@ shoot_examples() {
   keys Return
   shoot "$out/beispiel-1-noten-mit-wichtung.png" "$before" "Berechne Note did not calculate"
 
+  # The pointer over the main result field brings up the page's Rechenweg.
+  xdotool mousemove --window "$window" 225 446
+  sleep 3
+  shoot_screen "$work/rechenweg.png"
+  [ "$(compare -metric AE "$out/beispiel-1-noten-mit-wichtung.png" "$work/rechenweg.png" null: \
+    2>&1 || true)" != 0 ] || fail "the pointer over the result showed no Rechenweg"
+  shoot_screen "$out/rechenweg-1-noten-mit-wichtung.png" 120
+  echo "screenshots: $out/rechenweg-1-noten-mit-wichtung.png"
+  xdotool mousemove --window "$window" 1 1
+  sleep 1
+
   # The same page with a mistyped grade: "Neue Eingabe" (Return), then 3, 4, 7, 5, 3. The error
   # marks the refused field, and the pointer over the main result field shows why.
   keys Return
@@ -131,10 +158,7 @@ shoot_examples() {
   keys Return
   xdotool mousemove --window "$window" 225 446
   sleep 3
-  # The tooltip is a window of its own: take the screen where the main window lies.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
-    "$out/fehler-1-noten-mit-wichtung.png"
+  shoot_screen "$out/fehler-1-noten-mit-wichtung.png"
   [ "$(compare -metric AE "$out/beispiel-1-noten-mit-wichtung.png" \
     "$out/fehler-1-noten-mit-wichtung.png" null: 2>&1 || true)" != 0 ] ||
     fail "the mistyped grade gave no error display"

@@ -83,6 +83,13 @@ void TForm1::connectEvents() {
           }
         });
         break;
+      case ControlKind::Display:
+        // The field's menu copies the page's Rechenweg beside the field's own text.
+        as<DisplayField>(control)->setRechenwegSource([this, row] {
+          const CalculatorPage* page = model_.pageOf(row);
+          return page != nullptr ? fromUtf8(page->rechenweg()) : QString();
+        });
+        break;
       case ControlKind::Radio: {
         // One connection per group; the button's id is its row.
         QButtonGroup* group = radioGroupOf(control->parentWidget());

@@ -416,7 +416,7 @@ void EverydayUse::displayFieldMenuCopies() {
   QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
                           field->mapToGlobal(field->rect().center()));
   QApplication::sendEvent(field, &event);
-  QCOMPARE(entries, QString("Kopieren;"));
+  QCOMPARE(entries, QString("Kopieren;Rechenweg kopieren;"));
   QCOMPARE(QApplication::clipboard()->text(), local("3,500"));
   QVERIFY(w.focus() != "NotenDurchschnitt_Edit3");  // the field still takes no focus
 }
