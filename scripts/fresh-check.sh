@@ -205,6 +205,9 @@ if [ -n "$(find /usr/local/share/ca-certificates -name '*.crt' 2>/dev/null | hea
   cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
   chroot "$root" update-ca-certificates >/dev/null 2>&1
 fi
+# The root is thrown away after the run: dpkg need not sync every file it unpacks, which makes
+# the package installs, the longest part of a fresh run, several minutes shorter.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/ferolim-fresh-check"
 # debootstrap writes no hosts file, an installed Debian always has one: without it "localhost"
 # would not resolve.
 [ -e "$root/etc/hosts" ] ||
