@@ -223,33 +223,24 @@ export const scenarios = [
       assert.equal(await caption(page, 'Rechne_Button1'), 'Berechne Note');
     },
   },
-  {
-    name: 'the decimal separator follows the browser language (de-DE: comma)',
+  // The decimal separator follows the browser's language, as the desktop's follows the desktop's.
+  ...[
+    { lang: 'de-DE', average: '2,500', separator: 'comma' },
+    { lang: 'en-US', average: '2.500', separator: 'point' },
+  ].map(({ lang, average, separator }) => ({
+    name: `the decimal separator follows the browser language (${lang}: ${separator})`,
     real: true,
-    lang: 'de-DE',
+    lang,
     async run({ page, site }) {
       await open(page, site);
+      assert.equal((await page.eval(() => navigator.language)).slice(0, 2), lang.slice(0, 2));
       await showPage(page, 'Noten_D');
       await page.click('N1_Edit3');
       await type(page, '23');
       await page.click('Rechne_Button3');
-      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), '2,500');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), average);
     },
-  },
-  {
-    name: 'the decimal separator follows the browser language (en-US: point)',
-    real: true,
-    lang: 'en-US',
-    async run({ page, site }) {
-      await open(page, site);
-      assert.match(await page.eval(() => navigator.language), /^en/);
-      await showPage(page, 'Noten_D');
-      await page.click('N1_Edit3');
-      await type(page, '23');
-      await page.click('Rechne_Button3');
-      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit3'), '2.500');
-    },
-  },
+  })),
   {
     name: 'view: a typed grade moves the focus on and a refused one is marked (stand-in)',
     standIn: true,
