@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculations.h"
@@ -114,15 +115,17 @@ int main() {
            typed = !typed;
            sink = sink + form.edit(field, typed ? "3" : "").rows.size();
          }));
+  // The Info page's example, typed once before and once in every round: the list is made once, so
+  // that the rounds time the page model, not the list.
+  const std::array<std::pair<const char*, const char*>, 6> workedExample{{{"KA1_Edit1", "3"},
+                                                                          {"KA2_Edit1", "2"},
+                                                                          {"L1_Edit1", "4"},
+                                                                          {"L2_Edit1", "3"},
+                                                                          {"L3_Edit1", "5"},
+                                                                          {"L4_Edit1", "3"}}};
   Form example(",");
   example.choose("KA2_Radio1");
-  for (const auto& [name, text] :
-       std::vector<std::pair<const char*, const char*>>{{"KA1_Edit1", "3"},
-                                                        {"KA2_Edit1", "2"},
-                                                        {"L1_Edit1", "4"},
-                                                        {"L2_Edit1", "3"},
-                                                        {"L3_Edit1", "5"},
-                                                        {"L4_Edit1", "3"}}) {
+  for (const auto& [name, text] : workedExample) {
     example.edit(name, text);
   }
   const int button = rowOf("Rechne_Button1");
@@ -130,13 +133,7 @@ int main() {
          nanosecondsPerCall([&] {
            sink = sink + example.press(button).rows.size();
            sink = sink + example.press(button).rows.size();
-           for (const auto& [name, text] :
-                std::vector<std::pair<const char*, const char*>>{{"KA1_Edit1", "3"},
-                                                                 {"KA2_Edit1", "2"},
-                                                                 {"L1_Edit1", "4"},
-                                                                 {"L2_Edit1", "3"},
-                                                                 {"L3_Edit1", "5"},
-                                                                 {"L4_Edit1", "3"}}) {
+           for (const auto& [name, text] : workedExample) {
              example.edit(name, text);
            }
          }));
