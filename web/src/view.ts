@@ -195,8 +195,13 @@ export class View {
         panel.setAttribute('role', 'tabpanel');
         panel.setAttribute('aria-labelledby', tab.id);
         tab.setAttribute('aria-controls', panel.id);
-        const area = document.createElement('div');
+        // Each page's controls in a form of their own: Chromium's autofill walks every form
+        // control outside a form, with a layout check each, whenever a field takes the focus,
+        // which the focus advance after every typed mark does; a form limits that to one page.
+        // The form is never sent (see the submit listener).
+        const area = document.createElement('form');
         area.className = 'page-area';
+        area.noValidate = true;
         const status = document.createElement('p');
         status.className = 'status';
         status.id = `status-${row.name}`;
@@ -287,6 +292,7 @@ export class View {
         input.className = row.mainResult ? 'display main' : 'display';
         input.readOnly = true;
         input.tabIndex = -1;
+        input.autocomplete = 'off'; // nothing to fill in, and autofill then skips it on every focus
         if (name) input.setAttribute('aria-label', name);
         box = target = input;
         if (row.mainResult && row.page) this.pages.get(row.page)?.mainResults.push(input);
@@ -350,6 +356,8 @@ export class View {
         this.apply(JSON.parse(this.model.press(button.id)) as Patch);
       }
     });
+    // Enter in a page with a single text field would send its form; nothing is ever sent.
+    this.root.addEventListener('submit', (event) => event.preventDefault());
     this.tablist.addEventListener('keydown', (event) => this.tabKey(event));
     // Ctrl+C (Cmd+C) on a page's calculate button copies the page's results as one line.
     document.addEventListener('copy', (event) => {
