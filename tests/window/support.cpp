@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "page_facts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -372,58 +374,47 @@ Step expect(const QString& what, std::function<void(Window&)> check) {
   return {what, std::move(check)};
 }
 
+namespace {
+
+QStringList qtNames(const facts::Names& names) {
+  QStringList result;
+  for (const std::string& name : names) {
+    result << QString::fromStdString(name);
+  }
+  return result;
+}
+
+PageDescription describe(const facts::PageFacts& page) {
+  return {QString::fromStdString(page.name),
+          QString::fromStdString(page.button),
+          QString::fromStdString(page.caption),
+          QString::fromStdString(page.mainResult),
+          qtNames(page.otherResults),
+          qtNames(page.entries),
+          QString::fromStdString(page.typedWeight),
+          qtNames(page.setUpRadios),
+          page.threshold};
+}
+
+}  // namespace
+
 const PageDescription& notenW() {
-  static const PageDescription page{
-      "Noten_W",
-      "Rechne_Button1",
-      "Berechne Note",
-      "NotenDurchschnitt_Edit1",
-      {"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", "Note_Edit1"},
-      names("KA", "_Edit1", 1, 4) + names("L", "_Edit1", 1, 39),
-      "KA_andereW_Edit1",
-      names("KA", "_Radio1", 0, 4) + QStringList{"KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
-                                                 "KA_W35_Radio1", "KA_W40_Radio1",
-                                                 "KA_andereW_Radio1"},
-      1};
+  static const PageDescription page = describe(facts::notenW());
   return page;
 }
 
 const PageDescription& punkteW() {
-  static const PageDescription page{"Punkte_W",
-                                    "Rechne_Button2",
-                                    "Berechne Punkte",
-                                    "PunkteDurchschnitt_Edit2",
-                                    {"PDurchschnitt_Edit2", "Punkte_Edit2"},
-                                    QStringList{"KL1_Edit2"} + names("P", "_Edit2", 1, 16),
-                                    "KL1_andereW_Edit2",
-                                    {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"},
-                                    2};
+  static const PageDescription page = describe(facts::punkteW());
   return page;
 }
 
 const PageDescription& notenD() {
-  static const PageDescription page{"Noten_D",
-                                    "Rechne_Button3",
-                                    "Berechne Notendurchschnitt",
-                                    "NotenDurchschnitt_Edit3",
-                                    {},
-                                    names("N", "_Edit3", 1, 40),
-                                    "",
-                                    {},
-                                    1};
+  static const PageDescription page = describe(facts::notenD());
   return page;
 }
 
 const PageDescription& punkteD() {
-  static const PageDescription page{"Punkte_D",
-                                    "Rechne_Button4",
-                                    "Berechne Punktedurchschnitt",
-                                    "PunkteDurchschnitt_Edit4",
-                                    {},
-                                    names("P", "_Edit4", 1, 40),
-                                    "",
-                                    {},
-                                    2};
+  static const PageDescription page = describe(facts::punkteD());
   return page;
 }
 
