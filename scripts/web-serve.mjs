@@ -27,14 +27,17 @@ export const contentSecurityPolicy =
   "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; " +
   "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// Starts serving `root`; resolves to { url, requests, close() } once it listens. `requests`
-// lists every path asked for, in order.
+// Starts serving `root`; resolves to { url, requests, hold(path), close() } once it listens.
+// `requests` lists every path asked for, in order; hold(path) keeps the answers to that path
+// back until the function it returns is called (the tests' slow network).
 export function serve(root, port = 8080, host = '127.0.0.1') {
   const base = path.resolve(root);
   const requests = [];
-  const server = createServer((request, response) => {
+  const held = new Map(); // path -> promise that resolves when the answers may go
+  const server = createServer(async (request, response) => {
     const url = new URL(request.url ?? '/', 'http://localhost');
     requests.push(url.pathname);
+    if (held.has(url.pathname)) await held.get(url.pathname);
     let file = path.join(base, decodeURIComponent(url.pathname));
     if (!file.startsWith(base)) {
       response.writeHead(403).end();
@@ -69,6 +72,14 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
       resolve({
         url: `http://${host}:${address.port}/`,
         requests,
+        hold: (pathname) => {
+          let release;
+          held.set(pathname, new Promise((resolve) => (release = resolve)));
+          return () => {
+            held.delete(pathname);
+            release();
+          };
+        },
         // Stops listening and drops open connections, so that the browser finds no server.
         close: () =>
           new Promise((done) => {

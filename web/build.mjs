@@ -1,14 +1,17 @@
-// Builds the static site: the TypeScript bundled with esbuild, the page, its style sheet, the
-// web app manifest and icons, the WebAssembly module (ferolim.js and ferolim.wasm, made by the
-// wasm build) and the service worker that Workbox writes with the list of every file to keep
-// offline.
+// Builds the static site: the TypeScript bundled with esbuild, the page with the window already
+// in it (the module run under Node, its layout rows and start state rendered by the view's own
+// code into a DOM, see src/render.ts), its style sheet, the web app manifest and icons, the
+// WebAssembly module (ferolim.js and ferolim.wasm, made by the wasm build) and the service
+// worker that Workbox writes with the list of every file to keep offline.
 //   node build.mjs --module DIR --out DIR
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import * as esbuild from 'esbuild';
+import { JSDOM } from 'jsdom';
 import { generateSW } from 'workbox-build';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -42,17 +45,71 @@ await esbuild.build({
   outfile: path.join(out, 'app.js'),
   logLevel: 'warning',
 });
+// A classic script at the end of the page, run as soon as the markup is parsed: the focus and
+// the events kept until the module has loaded.
 await esbuild.build({
-  entryPoints: [path.join(here, 'style.css')],
-  minify: true,
+  entryPoints: [path.join(here, 'src', 'boot.ts')],
+  bundle: true,
+  format: 'iife',
   target: targets,
-  outfile: path.join(out, 'style.css'),
+  minify: true,
+  legalComments: 'none',
+  outfile: path.join(out, 'boot.js'),
   logLevel: 'warning',
 });
 
+// The window: the module under Node gives the layout rows, the Info text and the start state,
+// and the view's code renders them into the page. Its decimal separator is German's; the page
+// gives the model's own start state under another one.
+const separator = ',';
+const work = mkdtempSync(path.join(os.tmpdir(), 'ferolim-site-'));
+let html = readFileSync(path.join(here, 'index.html'), 'utf8');
+let placeRules;
+try {
+  // .mjs: Node reads the loader as the ES module it is, wherever it lies
+  copyFileSync(path.join(moduleDir, 'ferolim.js'), path.join(work, 'ferolim.mjs'));
+  const { default: createFerolim } = await import(pathToFileURL(path.join(work, 'ferolim.mjs')).href);
+  const wasm = path.join(moduleDir, 'ferolim.wasm');
+  const module = await createFerolim(existsSync(wasm) ? { wasmBinary: readFileSync(wasm) } : {});
+  await esbuild.build({
+    entryPoints: [path.join(here, 'src', 'render.ts')],
+    bundle: true,
+    format: 'esm',
+    platform: 'node',
+    target: 'node18',
+    outfile: path.join(work, 'render.mjs'),
+    logLevel: 'warning',
+  });
+  const { renderWindow } = await import(pathToFileURL(path.join(work, 'render.mjs')).href);
+  const dom = new JSDOM(html);
+  const { window } = dom;
+  // the view's code runs as in a browser, on this document (and only while it runs: other
+  // tools take a global document for a browser's)
+  const globals = ['document', 'HTMLElement', 'HTMLInputElement', 'HTMLDetailsElement'];
+  for (const name of globals) globalThis[name] = window[name];
+  try {
+    const root = window.document.getElementById('ferolim');
+    root.dataset.separator = separator;
+    placeRules = renderWindow(root, JSON.parse(module.layoutJson()), module.infoText(), new module.Ferolim(separator));
+  } finally {
+    for (const name of globals) delete globalThis[name];
+  }
+  html = dom.serialize();
+} finally {
+  rmSync(work, { recursive: true, force: true });
+}
+
+const style = await esbuild.build({
+  entryPoints: [path.join(here, 'style.css')],
+  minify: true,
+  target: targets,
+  write: false,
+  logLevel: 'warning',
+});
+writeFileSync(path.join(out, 'style.css'), style.outputFiles[0].text + placeRules);
+
 // The module's .wasm is fetched as soon as the page starts (its loader would ask for it only once
 // it runs); a module without one (the tests' stand-in) drops that hint.
-let html = readFileSync(path.join(here, 'index.html'), 'utf8');
 if (!existsSync(path.join(moduleDir, 'ferolim.wasm'))) html = html.replace(/<link rel="preload" href="ferolim.wasm"[^>]*>\n/, '');
 writeFileSync(path.join(out, 'index.html'), html);
 const manifest = JSON.parse(readFileSync(path.join(here, 'manifest.webmanifest'), 'utf8'));

@@ -47,6 +47,9 @@ const site = {
   async stop() {
     await this.server.close();
   },
+  hold(pathname) {
+    return this.server.hold(pathname);
+  },
 };
 
 before(() => site.start());

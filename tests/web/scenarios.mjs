@@ -140,6 +140,48 @@ export const scenarios = [
     },
   },
   {
+    name: 'marks typed before the page model has loaded are kept and take effect in order',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      // A first visit on a slow line: no service worker yet, the module's loader held back by
+      // the server while the page, already shown, takes the keys.
+      await open(page, site);
+      await page.eval(async () => {
+        for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+        for (const key of await caches.keys()) await caches.delete(key);
+      });
+      await page.goto('about:blank');
+      const release = site.hold('/ferolim.js');
+      try {
+        // navigating from a script: the load event waits for the module, which is held
+        await page.eval((url) => {
+          location.href = url;
+        }, site.url);
+        let taking = false;
+        for (let i = 0; i < 200 && !taking; i += 1) {
+          await sleep(50);
+          taking = await page
+            .eval(() => location.protocol === 'http:' && performance.getEntriesByName('ferolim-ready').length > 0)
+            .catch(() => false);
+        }
+        assert.ok(taking, 'the page takes input before its model has loaded');
+        assert.equal(await page.eval(() => document.documentElement.dataset.ready ?? ''), '', 'the model not there yet');
+        await expectFocus(page, 'KA1_Edit1', 'the start, before the model');
+        await type(page, '32');
+        await page.press('Tab');
+        await type(page, '4');
+      } finally {
+        release();
+      }
+      await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the model');
+      const texts = await page.eval(() =>
+        ['KA1_Edit1', 'L1_Edit1', 'L2_Edit1', 'L3_Edit1'].map((id) => document.getElementById(id).value));
+      assert.deepEqual(texts, ['3', '2', '', '4'], 'each mark where it would have gone with the model there');
+      await expectFocus(page, 'L4_Edit1', 'the focus advance after the kept keys');
+    },
+  },
+  {
     name: 'a typo is marked without colour alone, its reason shown in text, and mended',
     real: true,
     lang: 'de-DE',

@@ -1,9 +1,10 @@
-// Start: load the WebAssembly module, build the window from its layout rows, show the first
-// page with the model's start state, and register the service worker that keeps the site
-// offline. Nothing typed is sent or stored anywhere.
+// Start: load the WebAssembly module, attach the view to the window that the page's markup
+// already shows in its start state, hand it what the user did meanwhile (boot.ts), and register
+// the service worker that keeps the site offline. Nothing typed is sent or stored anywhere.
 
 import createFerolim from './ferolim.js';
-import type { LayoutRow } from './contract';
+import type { Patch } from './contract';
+import { replay } from './held';
 import { decimalSeparator } from './locale';
 import { View } from './view';
 
@@ -11,19 +12,23 @@ async function start(): Promise<void> {
   const root = document.getElementById('ferolim')!;
   try {
     const module = await createFerolim();
-    const rows = JSON.parse(module.layoutJson()) as LayoutRow[];
-    const model = new module.Ferolim(decimalSeparator(navigator.language));
-    const view = new View(root, rows, module.infoText(), model);
-    const first = rows.find((row) => row.kind === 'page');
-    if (first) view.showPage(first.name, false);
+    const separator = decimalSeparator(navigator.language);
+    const model = new module.Ferolim(separator);
+    const view = new View(root, model);
+    // The markup shows the start state as the model gives it with the separator it was built
+    // with; under another one the model's own start state replaces it.
+    if (root.dataset.separator !== separator) view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
     root.removeAttribute('aria-busy');
-    document.getElementById('loading')?.remove();
-    view.start();
+    const held = window.ferolimBoot?.release();
+    if (held) replay(root, held);
+    else root.querySelector<HTMLElement>('[autofocus]')?.focus();
     document.documentElement.dataset.ready = 'true';
-    performance.mark('ferolim-ready'); // the page takes input from here on
+    performance.mark('ferolim-attached'); // the model answers from here on
   } catch (error) {
-    const message = document.getElementById('loading');
-    if (message) message.textContent = 'Ferolim konnte nicht geladen werden.';
+    const message = document.createElement('p');
+    message.setAttribute('role', 'alert');
+    message.textContent = 'Ferolim konnte nicht geladen werden.';
+    root.prepend(message);
     console.error(error);
     return;
   }

@@ -1,12 +1,15 @@
-// The browser view: builds native HTML controls from the layout rows once, forwards every user
-// event to the page model and applies the patches it returns in place. It holds no page rule:
-// which field shows, where the focus goes, what a click clears and what a result says all come
-// from the model.
+// The browser view: attaches to the window's controls, which the site's build wrote into the
+// page with the model's start state (render.ts), forwards every user event to the page model and
+// applies the patches it returns in place. It holds no page rule: which field shows, where the
+// focus goes, what a click clears and what a result says all come from the model.
 
-import type { ControlPatch, LayoutRow, PageModel, Patch } from './contract';
+import type { ControlPatch, Kind, PageModel, Patch } from './contract';
 
 interface Control {
-  row: LayoutRow;
+  name: string;
+  kind: Kind;
+  page?: string; // the page (tab sheet) that holds it
+  mainResult: boolean;
   // the element placed in the layout (for a radio button its label, which holds the input)
   box: HTMLElement;
   // the element that takes the focus, the text or the check mark (the input of a radio button)
@@ -22,74 +25,30 @@ interface PageParts {
   error: boolean; // the main result field shows the error display
   reason: string; // why, in words
   results: string; // the results as one line: what Ctrl+C on the page's button copies
-  mainResults: HTMLElement[];
+  firstResult?: HTMLElement; // the page's first main result field (its average)
   errorField?: HTMLElement; // the field that shows the error display, once the model named it
   rechenweg: string; // the worked calculation of the results shown, "" for none
   weg?: HTMLDetailsElement; // its section below the page, made when there first is one
 }
 
-const entryKinds = new Set(['edit', 'markEdit', 'weightEdit']);
+export const entryKinds = new Set<string>(['edit', 'markEdit', 'weightEdit']);
 
-function stripMnemonic(caption: string): string {
+export function stripMnemonic(caption: string): string {
   return caption.replace(/&(.)/g, '$1');
 }
 
-function fontClass(family: string): string {
-  const lower = family.toLowerCase();
-  if (lower.includes('courier')) return 'face-mono';
-  if (lower.includes('times')) return 'face-serif';
-  if (lower.includes('narrow')) return 'face-narrow';
-  return 'face-sans';
-}
-
-// Rows whose vertical extents overlap form one band; the narrow layout shows bands top to
-// bottom and each band left to right, with a frame's result fields after its entries.
-function flowOrder(rows: LayoutRow[], kinds: Map<string, string>): Map<string, number> {
-  const hasEntries = rows.some((row) => entryKinds.has(row.kind));
-  const isResultPart = (row: LayoutRow) =>
-    hasEntries &&
-    (row.kind === 'display' || (row.kind === 'label' && kinds.get(row.labelFor ?? '') === 'display'));
-  const byTop = [...rows].sort((a, b) => a.y - b.y || a.x - b.x);
-  const band = new Map<string, number>();
-  let current = -1;
-  let bottom = -Infinity;
-  for (const row of byTop) {
-    if (row.y >= bottom) {
-      current += 1;
-      bottom = row.y + row.height;
-    } else {
-      bottom = Math.max(bottom, row.y + row.height);
-    }
-    band.set(row.name, current);
-  }
-  const ordered = [...rows].sort(
-    (a, b) =>
-      Number(isResultPart(a)) - Number(isResultPart(b)) ||
-      band.get(a.name)! - band.get(b.name)! ||
-      a.x - b.x,
-  );
-  return new Map(ordered.map((row, index) => [row.name, index]));
-}
-
-// Siblings in the document in the layout's Tab order, so that the browser's own Tab walk is
-// the window's; a label goes before the first focusable sibling that follows it on screen.
-function documentOrder(rows: LayoutRow[]): LayoutRow[] {
-  const tabbed = rows
-    .filter((row) => (row.tabOrder ?? -1) >= 0)
-    .sort((a, b) => a.tabOrder! - b.tabOrder!);
-  const others = rows.filter((row) => (row.tabOrder ?? -1) < 0);
-  const before = (a: LayoutRow, b: LayoutRow) => a.y < b.y + b.height / 2 && (a.y + a.height / 2 <= b.y || a.x <= b.x);
-  const result: LayoutRow[] = [];
-  const pending = [...others].sort((a, b) => a.y - b.y || a.x - b.x);
-  for (const row of tabbed) {
-    const partners = pending.filter((other) => other.labelFor === row.name || (!other.labelFor && before(other, row)));
-    for (const partner of partners) {
-      result.push(partner);
-      pending.splice(pending.indexOf(partner), 1);
-    }
-    result.push(row);
-  }
-  return result.concat(pending);
+// What each element that render.ts made for a layout row is.
+function kindOf(box: HTMLElement): Kind {
+  const has = (name: string) => box.classList.contains(name);
+  if (has('panel')) return 'page';
+  if (has('page-control')) return 'pageControl';
+  if (has('box')) return 'group';
+  if (has('radio')) return 'radio';
+  if (has('entry')) return 'edit';
+  if (has('display')) return 'display';
+  if (has('calc')) return 'button';
+  if (has('memo')) return 'memo';
+  return 'label';
 }
 
 export class View {
@@ -102,240 +61,68 @@ export class View {
 
   constructor(
     private readonly root: HTMLElement,
-    rows: LayoutRow[],
-    infoText: string,
     private readonly model: PageModel,
   ) {
-    this.tablist = document.createElement('div');
-    this.tablist.setAttribute('role', 'tablist');
-    this.tablist.className = 'tabs';
-    this.build(rows, infoText);
+    this.tablist = root.querySelector<HTMLElement>('[role="tablist"]')!;
+    for (const panel of root.querySelectorAll<HTMLElement>('.panel')) {
+      const name = panel.dataset.name!;
+      const data = panel.dataset;
+      this.pages.set(name, {
+        tab: root.querySelector<HTMLButtonElement>(`#tab-${name}`)!,
+        panel,
+        status: panel.querySelector<HTMLElement>('.status')!,
+        error: data.error === 'true',
+        reason: data.reason ?? '',
+        results: data.results ?? '',
+        firstResult: panel.querySelector<HTMLElement>('[data-first-result]') ?? undefined,
+        rechenweg: data.rechenweg ?? '',
+        weg: panel.querySelector<HTMLDetailsElement>('details.rechenweg') ?? undefined,
+      });
+      this.pageNames.push(name);
+    }
+    for (const box of root.querySelectorAll<HTMLElement>('[data-name]')) {
+      const kind = kindOf(box);
+      const target = kind === 'radio' ? box.querySelector<HTMLElement>('input')! : box;
+      let captionNode: HTMLElement | undefined;
+      if (kind === 'group') captionNode = box.querySelector<HTMLElement>(':scope > .legend') ?? undefined;
+      else if (kind === 'radio') captionNode = box.querySelector<HTMLElement>('span') ?? undefined;
+      else if (kind === 'label' || kind === 'button') captionNode = box;
+      const page = kind === 'page' ? box : box.closest<HTMLElement>('.panel');
+      this.controls.set(box.dataset.name!, {
+        name: box.dataset.name!,
+        kind,
+        page: page?.dataset.name,
+        mainResult: box.classList.contains('main'),
+        box,
+        target,
+        captionNode,
+      });
+    }
     this.listen();
   }
 
-  // The model's full state at start. As a window that is first activated, the page then puts
-  // the focus on the first control in Tab order of the page in front, unless the model named one.
-  start(): void {
-    const patch = JSON.parse(this.model.state()) as Patch;
-    this.apply(patch);
-    if (patch.focus) return;
-    const panel = [...this.pages.values()].find((page) => !page.panel.hidden)?.panel;
-    const first = [...(panel?.querySelectorAll<HTMLElement>('input, button, [tabindex]') ?? [])].find(
-      (element) => element.tabIndex >= 0 && element.getClientRects().length > 0,
-    );
-    first?.focus();
-  }
-
-  private build(rows: LayoutRow[], infoText: string): void {
-    const kinds = new Map(rows.map((row) => [row.name, row.kind]));
-    const children = new Map<string, LayoutRow[]>();
-    for (const row of rows) {
-      const parent = row.parent ?? '';
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent)!.push(row);
+  // What the markup cannot hold by itself, written into it: the texts and check marks, and each
+  // page's error, results and worked calculation (the build's markup, which this view attaches
+  // to in the browser).
+  writeState(): void {
+    for (const input of this.root.querySelectorAll('input')) {
+      if (input.value !== input.defaultValue) input.defaultValue = input.value;
+      if (input.checked !== input.defaultChecked) input.defaultChecked = input.checked;
     }
-    for (const row of rows) this.create(row, infoText, children.has(row.name));
-    // Place every control in its parent: Tab order in the document, the screen order of the
-    // narrow layout as a CSS order.
-    for (const [parentName, siblings] of children) {
-      // the window itself ("Form1") is the page's root element
-      const parent = this.containerOf(parentName) ?? this.root;
-      const order = flowOrder(siblings, kinds);
-      for (const row of documentOrder(siblings)) {
-        const control = this.controls.get(row.name)!;
-        if (row.kind === 'page') continue; // its tab and panel were placed on creation
-        control.box.style.setProperty('--order', String(order.get(row.name)));
-        parent.appendChild(control.box);
-      }
+    for (const page of this.pages.values()) {
+      const data = page.panel.dataset;
+      if (page.error) data.error = 'true';
+      if (page.reason) data.reason = page.reason;
+      if (page.results) data.results = page.results;
+      if (page.rechenweg) data.rechenweg = page.rechenweg;
     }
-  }
-
-  private containerOf(name: string): HTMLElement | undefined {
-    const page = this.pages.get(name);
-    if (page) return page.panel.querySelector<HTMLElement>('.page-area')!;
-    return this.controls.get(name)?.box;
-  }
-
-  private place(element: HTMLElement, row: LayoutRow): void {
-    element.classList.add('at');
-    element.style.setProperty('--x', String(row.x));
-    element.style.setProperty('--y', String(row.y));
-    element.style.setProperty('--w', String(row.width));
-    element.style.setProperty('--h', String(row.height));
-    if (row.font) {
-      element.style.setProperty('--fs', String(row.font.size));
-      element.classList.add(fontClass(row.font.family));
-      element.classList.add(row.font.bold ? 'bold' : 'regular');
-    }
-  }
-
-  private create(row: LayoutRow, infoText: string, hasChildren: boolean): void {
-    const caption = stripMnemonic(row.caption ?? '');
-    const name = row.accessibleName ?? '';
-    let box: HTMLElement;
-    let target: HTMLElement;
-    let captionNode: HTMLElement | undefined;
-    switch (row.kind) {
-      case 'pageControl': {
-        box = target = document.createElement('div');
-        box.className = 'pages';
-        box.appendChild(this.tablist);
-        if (name) this.tablist.setAttribute('aria-label', name);
-        break;
-      }
-      case 'page': {
-        const tab = document.createElement('button');
-        tab.type = 'button';
-        tab.id = `tab-${row.name}`;
-        tab.setAttribute('role', 'tab');
-        tab.textContent = caption;
-        const panel = document.createElement('section');
-        panel.id = `panel-${row.name}`;
-        panel.className = 'panel';
-        panel.setAttribute('role', 'tabpanel');
-        panel.setAttribute('aria-labelledby', tab.id);
-        tab.setAttribute('aria-controls', panel.id);
-        // Each page's controls in a form of their own: Chromium's autofill walks every form
-        // control outside a form, with a layout check each, whenever a field takes the focus,
-        // which the focus advance after every typed mark does; a form limits that to one page.
-        // The form is never sent (see the submit listener).
-        const area = document.createElement('form');
-        area.className = 'page-area';
-        area.noValidate = true;
-        const status = document.createElement('p');
-        status.className = 'status';
-        status.id = `status-${row.name}`;
-        status.setAttribute('role', 'status');
-        panel.append(area, status);
-        this.tablist.appendChild(tab);
-        const pageControl = this.controls.get(row.parent ?? '');
-        (pageControl?.box ?? this.root).appendChild(panel);
-        this.pages.set(row.name, {
-          tab,
-          panel,
-          status,
-          error: false,
-          reason: '',
-          results: '',
-          mainResults: [],
-          rechenweg: '',
-        });
-        this.pageNames.push(row.name);
-        box = target = panel;
-        break;
-      }
-      case 'group': {
-        box = target = document.createElement('div');
-        box.className = hasChildren ? 'box' : 'box empty';
-        if (caption.trim()) {
-          const legend = document.createElement('span');
-          legend.className = 'legend';
-          legend.id = `legend-${row.name}`;
-          legend.textContent = caption.trim();
-          box.appendChild(legend);
-          box.classList.add('captioned');
-          box.setAttribute('role', 'group');
-          box.setAttribute('aria-labelledby', legend.id);
-          captionNode = legend;
-        } else if (name) {
-          box.setAttribute('role', 'group');
-          box.setAttribute('aria-label', name);
-        }
-        break;
-      }
-      case 'label': {
-        const label = document.createElement(row.labelFor ? 'label' : 'span');
-        if (row.labelFor) (label as HTMLLabelElement).htmlFor = row.labelFor;
-        label.className = 'label';
-        label.textContent = caption;
-        box = target = captionNode = label;
-        break;
-      }
-      case 'radio': {
-        const label = document.createElement('label');
-        label.className = 'radio';
-        const input = document.createElement('input');
-        input.type = 'radio';
-        input.id = row.name;
-        input.name = row.group ?? row.parent ?? row.name;
-        input.checked = row.checked ?? false;
-        const text = document.createElement('span');
-        text.textContent = caption;
-        label.append(input, text);
-        box = label;
-        target = input;
-        captionNode = text;
-        break;
-      }
-      case 'edit':
-      case 'markEdit':
-      case 'weightEdit': {
-        const input = document.createElement('input');
-        input.type = 'text';
-        input.id = row.name;
-        input.className = 'entry';
-        input.inputMode = 'numeric';
-        input.autocomplete = 'off';
-        input.spellcheck = false;
-        input.setAttribute('autocapitalize', 'off');
-        input.setAttribute('autocorrect', 'off');
-        input.setAttribute('enterkeyhint', 'next');
-        if (row.maxLength) input.maxLength = row.maxLength;
-        if (name) input.setAttribute('aria-label', name);
-        box = target = input;
-        break;
-      }
-      case 'display': {
-        const input = document.createElement('input');
-        input.type = 'text';
-        input.id = row.name;
-        input.className = row.mainResult ? 'display main' : 'display';
-        input.readOnly = true;
-        input.tabIndex = -1;
-        input.autocomplete = 'off'; // nothing to fill in, and autofill then skips it on every focus
-        if (name) input.setAttribute('aria-label', name);
-        box = target = input;
-        if (row.mainResult && row.page) this.pages.get(row.page)?.mainResults.push(input);
-        break;
-      }
-      case 'button': {
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.id = row.name;
-        button.className = 'calc';
-        button.textContent = caption;
-        if (name) button.setAttribute('aria-label', name);
-        box = target = captionNode = button;
-        break;
-      }
-      case 'memo': {
-        const memo = document.createElement('div');
-        memo.id = row.name;
-        memo.className = 'memo';
-        memo.tabIndex = 0; // a scrolled text must be reachable by keyboard to be read
-        memo.setAttribute('role', 'region');
-        memo.setAttribute('aria-label', name || caption || row.name);
-        memo.textContent = infoText;
-        box = target = memo;
-        break;
-      }
-      default:
-        throw new Error(`layout: unknown kind ${String(row.kind)} of ${row.name}`);
-    }
-    if (row.kind !== 'page' && row.kind !== 'pageControl') this.place(box, row);
-    if (row.kind === 'pageControl') box.classList.add('page-control');
-    box.dataset.name = row.name;
-    if (row.hidden) box.hidden = true;
-    const noTabStop = row.noTabStop === true || row.tabStop === false;
-    if (noTabStop && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
-    this.controls.set(row.name, { row, box, target, captionNode });
   }
 
   private listen(): void {
     this.root.addEventListener('input', (event) => {
       const input = event.target as HTMLInputElement;
       const control = this.controls.get(input.id);
-      if (!control || !entryKinds.has(control.row.kind)) return;
+      if (!control || !entryKinds.has(control.kind)) return;
       // The model answers at once, and the focus moves within this handler: on-screen keyboards
       // stay open only when the focus moves while the user's input is being handled.
       this.apply(JSON.parse(this.model.edit(input.id, input.value)) as Patch);
@@ -352,7 +139,12 @@ export class View {
         this.showPage(button.id.replace(/^tab-/, ''), false);
         return;
       }
-      if (this.controls.get(button.id)?.row.kind === 'button') {
+      if (button.classList.contains('copy')) {
+        const page = this.pages.get(button.closest<HTMLElement>('.panel')?.dataset.name ?? '');
+        if (page) this.copyText(page.rechenweg);
+        return;
+      }
+      if (this.controls.get(button.id)?.kind === 'button') {
         this.apply(JSON.parse(this.model.press(button.id)) as Patch);
       }
     });
@@ -368,10 +160,10 @@ export class View {
       }
       const active = document.activeElement as HTMLElement | null;
       const control = active ? this.controls.get(active.id) : undefined;
-      if (!control || control.row.kind !== 'button' || !control.row.page) return;
+      if (!control || control.kind !== 'button' || !control.page) return;
       const results = this.model.copy
-        ? this.model.copy(control.row.name)
-        : (this.pages.get(control.row.page)?.results ?? '');
+        ? this.model.copy(control.name)
+        : (this.pages.get(control.page)?.results ?? '');
       if (!results || !event.clipboardData) return;
       event.clipboardData.setData('text/plain', results);
       event.preventDefault();
@@ -425,7 +217,7 @@ export class View {
         console.error(`Ferolim: no control ${name}`);
         continue;
       }
-      const page = control.row.page ? this.pages.get(control.row.page) : undefined;
+      const page = control.page ? this.pages.get(control.page) : undefined;
       this.applyControl(control, change, page);
       if (page) touched.add(page);
     }
@@ -452,7 +244,7 @@ export class View {
 
   private applyControl(control: Control, change: ControlPatch, page: PageParts | undefined): void {
     const { box, target } = control;
-    const kind = control.row.kind;
+    const kind = control.kind;
     if (change.text !== undefined) {
       if (target instanceof HTMLInputElement) {
         if (target.value !== change.text) target.value = change.text;
@@ -473,7 +265,7 @@ export class View {
     }
     if (change.caption !== undefined && control.captionNode) {
       const caption = stripMnemonic(change.caption);
-      const text = control.row.kind === 'group' ? caption.trim() : caption;
+      const text = control.kind === 'group' ? caption.trim() : caption;
       if (control.captionNode.textContent !== text) control.captionNode.textContent = text;
     }
     if (change.refused !== undefined) {
@@ -493,7 +285,7 @@ export class View {
       target.classList.toggle('error', change.error);
       if (page) page.errorField = target;
     }
-    if (page && kind === 'display' && control.row.mainResult) {
+    if (page && kind === 'display' && control.mainResult) {
       if (change.error !== undefined && (change.error || page.errorField === target)) page.error = change.error;
       if (change.description !== undefined && change.error !== false) page.reason = change.description;
     } else if (change.description !== undefined) {
@@ -511,7 +303,7 @@ export class View {
   private showStatus(page: PageParts): void {
     // The error display is on one field: the one the model marks, else the page's first main
     // result field (its average).
-    const field = page.errorField ?? page.mainResults[0];
+    const field = page.errorField ?? page.firstResult;
     if (field) {
       field.classList.toggle('error', page.error);
       if (page.error) field.setAttribute('aria-describedby', page.status.id);
@@ -538,7 +330,6 @@ export class View {
       copy.type = 'button';
       copy.className = 'copy';
       copy.textContent = 'Rechenweg kopieren';
-      copy.addEventListener('click', () => this.copyText(page.rechenweg));
       weg.append(summary, lines, copy);
       page.panel.insertBefore(weg, page.status);
       page.weg = weg;

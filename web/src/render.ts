@@ -1,0 +1,301 @@
+// The window's markup, written once when the site is built (web/build.mjs runs this under Node
+// with the WebAssembly module and a DOM): native HTML controls from the layout rows, the model's
+// start state applied by the view itself, so that the page arrives ready and the view in the
+// browser only attaches to it. Places and sizes go to the style sheet (styleRules), since the
+// Content Security Policy allows no style attribute in the markup.
+
+import type { LayoutRow, PageModel, Patch } from './contract';
+import { entryKinds, stripMnemonic, View } from './view';
+
+function fontClass(family: string): string {
+  const lower = family.toLowerCase();
+  if (lower.includes('courier')) return 'face-mono';
+  if (lower.includes('times')) return 'face-serif';
+  if (lower.includes('narrow')) return 'face-narrow';
+  return 'face-sans';
+}
+
+// Rows whose vertical extents overlap form one band; the narrow layout shows bands top to
+// bottom and each band left to right, with a frame's result fields after its entries.
+function flowOrder(rows: LayoutRow[], kinds: Map<string, string>): Map<string, number> {
+  const hasEntries = rows.some((row) => entryKinds.has(row.kind));
+  const isResultPart = (row: LayoutRow) =>
+    hasEntries &&
+    (row.kind === 'display' || (row.kind === 'label' && kinds.get(row.labelFor ?? '') === 'display'));
+  const byTop = [...rows].sort((a, b) => a.y - b.y || a.x - b.x);
+  const band = new Map<string, number>();
+  let current = -1;
+  let bottom = -Infinity;
+  for (const row of byTop) {
+    if (row.y >= bottom) {
+      current += 1;
+      bottom = row.y + row.height;
+    } else {
+      bottom = Math.max(bottom, row.y + row.height);
+    }
+    band.set(row.name, current);
+  }
+  const ordered = [...rows].sort(
+    (a, b) =>
+      Number(isResultPart(a)) - Number(isResultPart(b)) ||
+      band.get(a.name)! - band.get(b.name)! ||
+      a.x - b.x,
+  );
+  return new Map(ordered.map((row, index) => [row.name, index]));
+}
+
+// Siblings in the document in the layout's Tab order, so that the browser's own Tab walk is
+// the window's; a label goes before the first focusable sibling that follows it on screen.
+function documentOrder(rows: LayoutRow[]): LayoutRow[] {
+  const tabbed = rows
+    .filter((row) => (row.tabOrder ?? -1) >= 0)
+    .sort((a, b) => a.tabOrder! - b.tabOrder!);
+  const others = rows.filter((row) => (row.tabOrder ?? -1) < 0);
+  const before = (a: LayoutRow, b: LayoutRow) => a.y < b.y + b.height / 2 && (a.y + a.height / 2 <= b.y || a.x <= b.x);
+  const result: LayoutRow[] = [];
+  const pending = [...others].sort((a, b) => a.y - b.y || a.x - b.x);
+  for (const row of tabbed) {
+    const partners = pending.filter((other) => other.labelFor === row.name || (!other.labelFor && before(other, row)));
+    for (const partner of partners) {
+      result.push(partner);
+      pending.splice(pending.indexOf(partner), 1);
+    }
+    result.push(row);
+  }
+  return result.concat(pending);
+}
+
+class Builder {
+  private readonly doc: Document;
+  private readonly boxes = new Map<string, HTMLElement>();
+  private readonly areas = new Map<string, HTMLElement>();
+  private readonly tablist: HTMLElement;
+  // each control's place, size, font height and narrow-layout order, by name
+  readonly places = new Map<string, Record<string, number>>();
+
+  constructor(private readonly root: HTMLElement) {
+    this.doc = root.ownerDocument;
+    this.tablist = this.doc.createElement('div');
+    this.tablist.setAttribute('role', 'tablist');
+    this.tablist.className = 'tabs';
+  }
+
+  build(rows: LayoutRow[], infoText: string): void {
+    const kinds = new Map(rows.map((row) => [row.name, row.kind]));
+    const children = new Map<string, LayoutRow[]>();
+    for (const row of rows) {
+      const parent = row.parent ?? '';
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent)!.push(row);
+    }
+    const firstResult = new Set<string>();
+    for (const row of rows) {
+      if (row.kind === 'page') this.createPage(row);
+      else this.create(row, infoText, children.has(row.name));
+      if (row.mainResult && row.page && !firstResult.has(row.page)) {
+        firstResult.add(row.page);
+        // the field that shows the error display until the model names another
+        this.boxes.get(row.name)!.dataset.firstResult = '';
+      }
+    }
+    // Place every control in its parent: Tab order in the document, the screen order of the
+    // narrow layout as a CSS order.
+    for (const [parentName, siblings] of children) {
+      // the window itself ("Form1") is the page's root element
+      const parent = this.areas.get(parentName) ?? this.boxes.get(parentName) ?? this.root;
+      const order = flowOrder(siblings, kinds);
+      for (const row of documentOrder(siblings)) {
+        if (row.kind === 'page') continue; // its tab and panel were placed on creation
+        const place = this.places.get(row.name);
+        if (place) place.order = order.get(row.name)!;
+        parent.appendChild(this.boxes.get(row.name)!);
+      }
+    }
+  }
+
+  private createPage(row: LayoutRow): void {
+    const doc = this.doc;
+    const tab = doc.createElement('button');
+    tab.type = 'button';
+    tab.id = `tab-${row.name}`;
+    tab.setAttribute('role', 'tab');
+    tab.textContent = stripMnemonic(row.caption ?? '');
+    const panel = doc.createElement('section');
+    panel.id = `panel-${row.name}`;
+    panel.className = 'panel';
+    panel.setAttribute('role', 'tabpanel');
+    panel.setAttribute('aria-labelledby', tab.id);
+    tab.setAttribute('aria-controls', panel.id);
+    // Each page's controls in a form of their own: Chromium's autofill walks every form control
+    // outside a form, with a layout check each, whenever a field takes the focus, which the
+    // focus advance after every typed mark does; a form limits that to one page. The view
+    // never lets it be sent.
+    const area = doc.createElement('form');
+    area.className = 'page-area';
+    area.setAttribute('novalidate', '');
+    const status = doc.createElement('p');
+    status.className = 'status';
+    status.id = `status-${row.name}`;
+    status.setAttribute('role', 'status');
+    panel.append(area, status);
+    this.tablist.appendChild(tab);
+    (this.boxes.get(row.parent ?? '') ?? this.root).appendChild(panel);
+    panel.dataset.name = row.name;
+    this.boxes.set(row.name, panel);
+    this.areas.set(row.name, area);
+  }
+
+  private place(element: HTMLElement, row: LayoutRow): void {
+    // a class of its own: style rules by class are looked up by name (rules by attribute would
+    // each be tried on every control)
+    element.classList.add('at', `at-${row.name}`);
+    const place: Record<string, number> = { x: row.x, y: row.y, w: row.width, h: row.height };
+    if (row.font) {
+      place.fs = row.font.size;
+      element.classList.add(fontClass(row.font.family));
+      element.classList.add(row.font.bold ? 'bold' : 'regular');
+    }
+    this.places.set(row.name, place);
+  }
+
+  private create(row: LayoutRow, infoText: string, hasChildren: boolean): void {
+    const doc = this.doc;
+    const caption = stripMnemonic(row.caption ?? '');
+    const name = row.accessibleName ?? '';
+    let box: HTMLElement;
+    let target: HTMLElement;
+    switch (row.kind) {
+      case 'pageControl': {
+        box = target = doc.createElement('div');
+        box.className = 'pages page-control';
+        box.appendChild(this.tablist);
+        if (name) this.tablist.setAttribute('aria-label', name);
+        break;
+      }
+      case 'group': {
+        box = target = doc.createElement('div');
+        box.className = hasChildren ? 'box' : 'box empty';
+        if (caption.trim()) {
+          const legend = doc.createElement('span');
+          legend.className = 'legend';
+          legend.id = `legend-${row.name}`;
+          legend.textContent = caption.trim();
+          box.appendChild(legend);
+          box.classList.add('captioned');
+          box.setAttribute('role', 'group');
+          box.setAttribute('aria-labelledby', legend.id);
+        } else if (name) {
+          box.setAttribute('role', 'group');
+          box.setAttribute('aria-label', name);
+        }
+        break;
+      }
+      case 'label': {
+        const label = doc.createElement(row.labelFor ? 'label' : 'span');
+        if (row.labelFor) label.setAttribute('for', row.labelFor);
+        label.className = 'label';
+        label.textContent = caption;
+        box = target = label;
+        break;
+      }
+      case 'radio': {
+        const label = doc.createElement('label');
+        label.className = 'radio';
+        const input = doc.createElement('input');
+        input.type = 'radio';
+        input.id = row.name;
+        input.name = row.group ?? row.parent ?? row.name;
+        input.checked = row.checked ?? false;
+        const text = doc.createElement('span');
+        text.textContent = caption;
+        label.append(input, text);
+        box = label;
+        target = input;
+        break;
+      }
+      case 'edit':
+      case 'markEdit':
+      case 'weightEdit': {
+        const input = doc.createElement('input');
+        input.type = 'text';
+        input.id = row.name;
+        input.className = 'entry';
+        for (const [attribute, value] of [
+          ['inputmode', 'numeric'],
+          ['autocomplete', 'off'],
+          ['spellcheck', 'false'],
+          ['autocapitalize', 'off'],
+          ['autocorrect', 'off'],
+          ['enterkeyhint', 'next'],
+        ]) {
+          input.setAttribute(attribute, value);
+        }
+        if (row.maxLength) input.setAttribute('maxlength', String(row.maxLength));
+        if (name) input.setAttribute('aria-label', name);
+        box = target = input;
+        break;
+      }
+      case 'display': {
+        const input = doc.createElement('input');
+        input.type = 'text';
+        input.id = row.name;
+        input.className = row.mainResult ? 'display main' : 'display';
+        input.setAttribute('readonly', '');
+        input.tabIndex = -1;
+        input.setAttribute('autocomplete', 'off'); // nothing to fill in: autofill then skips it
+        if (name) input.setAttribute('aria-label', name);
+        box = target = input;
+        break;
+      }
+      case 'button': {
+        const button = doc.createElement('button');
+        button.type = 'button';
+        button.id = row.name;
+        button.className = 'calc';
+        button.textContent = caption;
+        if (name) button.setAttribute('aria-label', name);
+        box = target = button;
+        break;
+      }
+      case 'memo': {
+        const memo = doc.createElement('div');
+        memo.id = row.name;
+        memo.className = 'memo';
+        memo.tabIndex = 0; // a scrolled text must be reachable by keyboard to be read
+        memo.setAttribute('role', 'region');
+        memo.setAttribute('aria-label', name || caption || row.name);
+        memo.textContent = infoText;
+        box = target = memo;
+        break;
+      }
+      default:
+        throw new Error(`layout: unknown kind ${String(row.kind)} of ${row.name}`);
+    }
+    if (row.kind !== 'pageControl') this.place(box, row);
+    box.dataset.name = row.name;
+    if (row.hidden) box.hidden = true;
+    const noTabStop = row.noTabStop === true || row.tabStop === false;
+    if (noTabStop && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
+    this.boxes.set(row.name, box);
+  }
+}
+
+// Builds the window inside `root` (the document's <main>) with the model's start state, and
+// returns the style sheet rules that place its controls.
+export function renderWindow(root: HTMLElement, rows: LayoutRow[], infoText: string, model: PageModel): string {
+  const builder = new Builder(root);
+  builder.build(rows, infoText);
+  const view = new View(root, model);
+  const first = rows.find((row) => row.kind === 'page');
+  if (first) view.showPage(first.name, false);
+  const start = JSON.parse(model.state()) as Patch;
+  view.apply({ ...start, focus: null });
+  view.writeState();
+  if (start.focus) root.ownerDocument.getElementById(start.focus)?.setAttribute('autofocus', '');
+  let rules = '';
+  for (const [name, place] of builder.places) {
+    const properties = Object.entries(place).map(([key, value]) => `--${key}:${value}`);
+    rules += `.at-${name}{${properties.join(';')}}\n`;
+  }
+  return rules;
+}
