@@ -3,13 +3,17 @@
 //   module, icons, and the service worker's own fetch of the files it keeps offline),
 //   compressed with gzip -9 and with Brotli as a static server would send them;
 // - start: from navigation to the page that takes input (the `ferolim-ready` mark, set once the
-//   model's start state is applied and the focus is in the first field), over N cold loads,
-//   each in a fresh browser context with empty caches and no service worker;
+//   page with the model's start state is parsed, the focus is in the first field and what is
+//   typed is kept for the model), and to the model attached (`ferolim-attached`: the module
+//   loaded, what was typed meanwhile handed to it), over N cold loads, each in a fresh browser
+//   context with empty caches and no service worker; beside it the same for a bare page of one
+//   field and one script, the floor that the browser and the machine set;
 // - keystroke: from a key's keydown to the page's new state laid out (the model's answer
 //   applied and the layout computed), over a run of typed marks and calculations.
 //   node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400]
-import { readFileSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -38,6 +42,11 @@ const percentile = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.le
 const kb = (bytes) => (bytes / 1000).toFixed(1);
 
 const site = await serve(values.site, 0);
+// The floor: a page of one field whose one script focuses it and sets the mark.
+const floor = mkdtempSync(path.join(os.tmpdir(), 'ferolim-bare-'));
+writeFileSync(path.join(floor, 'index.html'), '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Ferolim</title></head>' +
+  '<body><input id="field" aria-label="Feld"><script src="bare.js"></script></body></html>');
+writeFileSync(path.join(floor, 'bare.js'), "document.getElementById('field').focus(); performance.mark('ferolim-ready');\n");
 const browser = await puppeteer.launch({
   executablePath: process.env.FEROLIM_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
@@ -83,19 +92,35 @@ try {
     await context.close();
   }
 
-  // --- navigation to input-ready, cold
+  // --- navigation to input-ready and to the model attached, cold; the bare page's loads
+  // alternate with the site's, so that both see the same machine
   {
-    const times = [];
-    for (let i = 0; i < Number(values.loads); i += 1) {
+    const bare = await serve(floor, 0);
+    const times = { ready: [], attached: [], bare: [] };
+    const load = async (url, marks) => {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.goto(site.url, { waitUntil: 'load' });
-      await page.waitForFunction(() => performance.getEntriesByName('ferolim-ready').length > 0);
-      times.push(await page.evaluate(() => performance.getEntriesByName('ferolim-ready')[0].startTime));
+      await page.goto(url, { waitUntil: 'load' });
+      const last = marks[marks.length - 1];
+      await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, {}, last);
+      const at = await page.evaluate((names) => names.map((name) => performance.getEntriesByName(name)[0].startTime), marks);
       await context.close();
+      return at;
+    };
+    try {
+      for (let i = 0; i < Number(values.loads); i += 1) {
+        const [ready, attached] = await load(site.url, ['ferolim-ready', 'ferolim-attached']);
+        times.ready.push(ready);
+        times.attached.push(attached);
+        times.bare.push((await load(bare.url, ['ferolim-ready']))[0]);
+      }
+    } finally {
+      await bare.close();
     }
-    console.log(`navigation to input-ready, ${times.length} cold loads: median ${median(times).toFixed(1)} ms, ` +
-      `min ${Math.min(...times).toFixed(1)} ms, max ${Math.max(...times).toFixed(1)} ms`);
+    const line = (list) => `median ${median(list).toFixed(1)} ms, min ${Math.min(...list).toFixed(1)} ms, max ${Math.max(...list).toFixed(1)} ms`;
+    console.log(`navigation to input-ready, ${times.ready.length} cold loads: ${line(times.ready)}`);
+    console.log(`navigation to the model attached: ${line(times.attached)}`);
+    console.log(`a bare page (one field, one script) to input-ready: ${line(times.bare)}`);
   }
 
   // --- keystroke to the laid-out new state
@@ -152,4 +177,5 @@ try {
 } finally {
   await browser.close();
   await site.close();
+  rmSync(floor, { recursive: true, force: true });
 }

@@ -144,6 +144,10 @@ export const scenarios = [
     real: true,
     lang: 'de-DE',
     async run({ page, site }) {
+      // WebKitWebDriver's commands wait for the page's load event, which waits for the held
+      // module (the run stood still until the hold ended): that engine cannot type before the
+      // module has loaded, and skips this scenario.
+      if (page.engine === 'webkit') return;
       // A first visit on a slow line: no service worker yet, the module's loader held back by
       // the server while the page, already shown, takes the keys.
       await open(page, site);
@@ -153,6 +157,7 @@ export const scenarios = [
       });
       await page.goto('about:blank');
       const release = site.hold('/ferolim.js');
+      const safety = setTimeout(release, 30000); // a driver that waits for the load is not stuck
       try {
         // navigating from a script: the load event waits for the module, which is held
         await page.eval((url) => {
@@ -172,6 +177,7 @@ export const scenarios = [
         await page.press('Tab');
         await type(page, '4');
       } finally {
+        clearTimeout(safety);
         release();
       }
       await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the model');
