@@ -20,6 +20,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/calculations.h"
+#include "expected_reasons.h"
 #include "mpfr_reference.h"
 #include "reference.h"
 #include "text_source.h"
@@ -79,29 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The expected reasons, in the page's order.
   using ferolim::FehlerRegel;
-  std::vector<ferolim::Fehlerstelle> expected;
   using ferolim::FeldRolle;
-  const auto refuse = [&](FeldRolle rolle, std::size_t nummer, const std::string& text,
-                          FehlerRegel regel) {
-    expected.push_back({rolle, static_cast<int>(nummer), text, regel, ferolim::Seite::Noten_W});
-  };
+  ferolim::fuzz::ExpectedReasons expected(ferolim::Seite::Noten_W);
   const int n = in.anzahlKlassenarbeiten;
   double weight = 0.0;
   int classTestTotal = 0;
   if (n > 4) {
-    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
+    expected.refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
   } else if (n >= 1) {
     if (in.wichtung == KlassenarbeitWichtung::Andere) {
-      const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
-      weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
-      if (std::isinf(weight))
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungKeineZahl);
-      else if (weight < 0.0)
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungNegativ);
-      else if (weight >= 1.0)
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungZuGross);
+      weight = expected.typedWeight(in.wichtungText, separator,
+                                    ferolim::fuzz::ExpectedReasons::Limit::Below);
     } else if (static_cast<int>(in.wichtung) > 5) {
-      refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
+      expected.refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
     } else {
       weight = fixedWeight(in.wichtung);
     }
@@ -109,34 +100,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string& text = in.klassenarbeiten[i];
       const auto grade = ferolim::fuzz::referenceGrade(text);
       if (text.empty())
-        refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text, FehlerRegel::LeereKlassenarbeit);
+        expected.refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text,
+                        FehlerRegel::LeereKlassenarbeit);
       else if (!grade)
-        refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text, FehlerRegel::KeineNote);
+        expected.refuse(FeldRolle::Klassenarbeit, std::size_t(i) + 1, text, FehlerRegel::KeineNote);
       else
         classTestTotal += *grade;
     }
   }
-  for (std::size_t i = 0; i < in.sonstigeNoten.size(); ++i) {
-    const std::string& text = in.sonstigeNoten[i];
-    if (!text.empty() && !ferolim::fuzz::referenceGrade(text))
-      refuse(FeldRolle::SonstigeLeistung, i + 1, text, FehlerRegel::KeineNote);
-  }
   const ferolim::fuzz::MarkSum grades =
-      ferolim::fuzz::sumMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade);
-  if (grades.count == 0)
-    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineEingabe);
+      expected.otherMarks(in.sonstigeNoten, ferolim::fuzz::referenceGrade, FehlerRegel::KeineNote);
   bool pageEmpty = true;
   for (int i = 0; i < std::clamp(n, 0, 4); ++i)
     pageEmpty = pageEmpty && in.klassenarbeiten[std::size_t(i)].empty();
   for (const std::string& text : in.sonstigeNoten)
     pageEmpty = pageEmpty && text.empty();
   if (pageEmpty)
-    expected.insert(expected.begin(),
-                    {FeldRolle::Keins, 0, "", FehlerRegel::LeereSeite, ferolim::Seite::Noten_W});
+    expected.emptyPageFirst();
 
-  FEROLIM_CHECK(out.fehler == expected,
-                detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +
-                    " instead of " + ferolim::fuzz::describeReasons(expected));
+  expected.check(out.fehler, detail);
   if (!expected.empty()) {
     FEROLIM_CHECK(!out.kDurchschnitt && !out.lDurchschnitt && !out.notenDurchschnitt && !out.note,
                   detail + ": a result field written on error");

@@ -18,6 +18,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/calculations.h"
+#include "expected_reasons.h"
 #include "mpfr_reference.h"
 #include "reference.h"
 #include "text_source.h"
@@ -54,12 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The expected reasons, in the page's order.
   using ferolim::FehlerRegel;
-  std::vector<ferolim::Fehlerstelle> expected;
   using ferolim::FeldRolle;
-  const auto refuse = [&](FeldRolle rolle, std::size_t nummer, const std::string& text,
-                          FehlerRegel regel) {
-    expected.push_back({rolle, static_cast<int>(nummer), text, regel, ferolim::Seite::Punkte_W});
-  };
+  ferolim::fuzz::ExpectedReasons expected(ferolim::Seite::Punkte_W);
   double weight = 0.0;
   switch (in.wichtung) {
     case KlausurWichtung::W40:
@@ -68,44 +65,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case KlausurWichtung::W50:
       weight = 0.5;
       break;
-    case KlausurWichtung::Andere: {
-      const auto scanned = ferolim::fuzz::scanWeightText(in.wichtungText, separator);
-      weight = scanned ? ferolim::fuzz::mpfrWeight(*scanned) : HUGE_VAL;
-      if (std::isinf(weight))
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungKeineZahl);
-      else if (weight < 0.0)
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungNegativ);
-      else if (weight > 1.0)
-        refuse(FeldRolle::Wichtung, 0, in.wichtungText, FehlerRegel::WichtungZuGross);
+    case KlausurWichtung::Andere:
+      weight = expected.typedWeight(in.wichtungText, separator,
+                                    ferolim::fuzz::ExpectedReasons::Limit::UpTo);
       break;
-    }
     default:
-      refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
+      expected.refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineAuswahl);
   }
   const auto exam = ferolim::fuzz::referencePoints(in.klausur);
   if (in.klausur.empty())
-    refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::LeereKlausur);
+    expected.refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::LeereKlausur);
   else if (!exam)
-    refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::KeinePunkte);
-  for (std::size_t i = 0; i < in.sonstigePunkte.size(); ++i) {
-    const std::string& text = in.sonstigePunkte[i];
-    if (!text.empty() && !ferolim::fuzz::referencePoints(text))
-      refuse(FeldRolle::SonstigeLeistung, i + 1, text, FehlerRegel::KeinePunkte);
-  }
-  const ferolim::fuzz::MarkSum marks =
-      ferolim::fuzz::sumMarks(in.sonstigePunkte, ferolim::fuzz::referencePoints);
-  if (marks.count == 0)
-    refuse(FeldRolle::Keins, 0, "", FehlerRegel::KeineEingabe);
+    expected.refuse(FeldRolle::Klausur, 0, in.klausur, FehlerRegel::KeinePunkte);
+  const ferolim::fuzz::MarkSum marks = expected.otherMarks(
+      in.sonstigePunkte, ferolim::fuzz::referencePoints, FehlerRegel::KeinePunkte);
   bool pageEmpty = in.klausur.empty();
   for (const std::string& text : in.sonstigePunkte)
     pageEmpty = pageEmpty && text.empty();
   if (pageEmpty)
-    expected.insert(expected.begin(),
-                    {FeldRolle::Keins, 0, "", FehlerRegel::LeereSeite, ferolim::Seite::Punkte_W});
+    expected.emptyPageFirst();
 
-  FEROLIM_CHECK(out.fehler == expected,
-                detail + ": reasons " + ferolim::fuzz::describeReasons(out.fehler) +
-                    " instead of " + ferolim::fuzz::describeReasons(expected));
+  expected.check(out.fehler, detail);
   if (!expected.empty()) {
     FEROLIM_CHECK(!out.pDurchschnitt && !out.punkteDurchschnitt && !out.punkte,
                   detail + ": a result field written on error");
