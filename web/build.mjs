@@ -58,6 +58,18 @@ await esbuild.build({
   logLevel: 'warning',
 });
 
+// The worker that finds the decimal separator off the page's thread.
+await esbuild.build({
+  entryPoints: [path.join(here, 'src', 'separator.ts')],
+  bundle: true,
+  format: 'iife',
+  target: targets,
+  minify: true,
+  legalComments: 'none',
+  outfile: path.join(out, 'separator.js'),
+  logLevel: 'warning',
+});
+
 // The window: the module under Node gives the layout rows, the Info text and the start state,
 // and the view's code renders them into the page. Its decimal separator is German's; the page
 // gives the model's own start state under another one.

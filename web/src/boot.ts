@@ -4,6 +4,7 @@
 // (held.ts) until main.ts hands it to the model. Nothing typed in that time is lost.
 
 import type { Held } from './held';
+import { separatorOffThread } from './locale';
 
 const root = document.getElementById('ferolim');
 if (root) {
@@ -58,11 +59,16 @@ if (root) {
     ],
   ];
   for (const [type, listener] of listeners) root.addEventListener(type, listener, true);
+  let separator: Promise<string> | undefined;
   window.ferolimBoot = {
     release() {
       for (const [type, listener] of listeners) root.removeEventListener(type, listener, true);
       delete window.ferolimBoot;
       return held;
+    },
+    get separator() {
+      separator ??= separatorOffThread();
+      return separator;
     },
   };
   const start =
@@ -72,4 +78,6 @@ if (root) {
     );
   start?.focus();
   performance.mark('ferolim-ready'); // the page takes input from here on
+  // The decimal separator's worker starts now, so that its answer is there with the module.
+  void window.ferolimBoot.separator;
 }

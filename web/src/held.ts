@@ -14,6 +14,8 @@ export type Held =
 export interface Boot {
   // stops keeping events and gives those kept so far
   release(): Held[];
+  // the browser language's decimal separator, found while the module loads
+  separator: Promise<string>;
 }
 
 declare global {

@@ -10,3 +10,24 @@ export function decimalSeparator(language: string | undefined): string {
   }
   return '.';
 }
+
+// The same, found in a worker (separator.ts) so that this thread does not wait for the locale's
+// number data; on this thread where there is no worker.
+export function separatorOffThread(): Promise<string> {
+  const here = () => decimalSeparator(navigator.language);
+  return new Promise((resolve) => {
+    try {
+      const worker = new Worker('separator.js');
+      worker.onmessage = (event) => {
+        resolve(String(event.data));
+        worker.terminate();
+      };
+      worker.onerror = () => {
+        resolve(here());
+        worker.terminate();
+      };
+    } catch {
+      resolve(here());
+    }
+  });
+}

@@ -5,14 +5,15 @@
 import createFerolim from './ferolim.js';
 import type { Patch } from './contract';
 import { replay } from './held';
-import { decimalSeparator } from './locale';
+import { separatorOffThread } from './locale';
 import { View } from './view';
 
 async function start(): Promise<void> {
   const root = document.getElementById('ferolim')!;
   try {
+    const separatorFound = window.ferolimBoot?.separator ?? separatorOffThread();
     const module = await createFerolim();
-    const separator = decimalSeparator(navigator.language);
+    const separator = await separatorFound;
     const model = new module.Ferolim(separator);
     const view = new View(root, model);
     // The markup shows the start state as the model gives it with the separator it was built
