@@ -146,9 +146,7 @@ class Builder {
   }
 
   private place(element: HTMLElement, row: LayoutRow): void {
-    // a class of its own: style rules by class are looked up by name (rules by attribute would
-    // each be tried on every control)
-    element.classList.add('at', `at-${row.name}`);
+    element.classList.add('at');
     const place: Record<string, number> = { x: row.x, y: row.y, w: row.width, h: row.height };
     if (row.font) {
       place.fs = row.font.size;
@@ -272,7 +270,11 @@ class Builder {
         throw new Error(`layout: unknown kind ${String(row.kind)} of ${row.name}`);
     }
     if (row.kind !== 'pageControl') this.place(box, row);
-    box.dataset.name = row.name;
+    // The name, where the element's id is not already the name (view.ts reads either).
+    if (box.id !== row.name) box.dataset.name = row.name;
+    // The element's place in the style sheet: by its id, or by a class of its own (rules by id
+    // or class are looked up by name; rules by attribute would each be tried on every control).
+    if (this.places.has(row.name) && box.id !== row.name) box.classList.add(`at-${row.name}`);
     if (row.hidden) box.hidden = true;
     const noTabStop = row.noTabStop === true || row.tabStop === false;
     if (noTabStop && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
@@ -295,7 +297,8 @@ export function renderWindow(root: HTMLElement, rows: LayoutRow[], infoText: str
   let rules = '';
   for (const [name, place] of builder.places) {
     const properties = Object.entries(place).map(([key, value]) => `--${key}:${value}`);
-    rules += `.at-${name}{${properties.join(';')}}\n`;
+    const selector = root.ownerDocument.getElementById(name)?.classList.contains('at') ? `#${name}` : `.at-${name}`;
+    rules += `${selector}{${properties.join(';')}}\n`;
   }
   return rules;
 }

@@ -80,7 +80,9 @@ export class View {
       });
       this.pageNames.push(name);
     }
-    for (const box of root.querySelectorAll<HTMLElement>('[data-name]')) {
+    // every control render.ts made: named by data-name, or placed with the name as its id
+    for (const box of root.querySelectorAll<HTMLElement>('[data-name], .at[id]')) {
+      const name = box.dataset.name ?? box.id;
       const kind = kindOf(box);
       const target = kind === 'radio' ? box.querySelector<HTMLElement>('input')! : box;
       let captionNode: HTMLElement | undefined;
@@ -88,8 +90,8 @@ export class View {
       else if (kind === 'radio') captionNode = box.querySelector<HTMLElement>('span') ?? undefined;
       else if (kind === 'label' || kind === 'button') captionNode = box;
       const page = kind === 'page' ? box : box.closest<HTMLElement>('.panel');
-      this.controls.set(box.dataset.name!, {
-        name: box.dataset.name!,
+      this.controls.set(name, {
+        name,
         kind,
         page: page?.dataset.name,
         mainResult: box.classList.contains('main'),
