@@ -1,13 +1,15 @@
 // A small static file server for the browser view: serves one folder on 127.0.0.1 with the
-// right MIME types (application/wasm for the WebAssembly module), the same Content Security
+// right MIME types (application/wasm for the WebAssembly module, which lets the browser compile
+// it while it arrives), compressed with gzip as other web servers do, the same Content Security
 // Policy as the page's meta tag, no caching by the browser (the service worker keeps the site
 // offline) and no cookie. Used by scripts/web.sh and by the browser tests, which count its
 // requests and stop it to test the offline start.
 //   node scripts/web-serve.mjs DIR [PORT]
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -21,6 +23,9 @@ const types = {
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt']);
+const gzipped = new Map(); // file and its time of change -> its gzip bytes
 
 export const contentSecurityPolicy =
   "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
@@ -45,15 +50,26 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
     }
     try {
       if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
-      const size = statSync(file).size;
-      response.writeHead(200, {
+      const { size, mtimeMs } = statSync(file);
+      const headers = {
         'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
         'Content-Length': size,
         'Cache-Control': 'no-cache',
         'Content-Security-Policy': contentSecurityPolicy,
         'X-Content-Type-Options': 'nosniff',
         'Referrer-Policy': 'no-referrer',
-      });
+        Vary: 'Accept-Encoding',
+      };
+      // Compressed as a web server would send it, when the browser takes gzip.
+      if (compressible.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        const key = `${file}@${mtimeMs}`;
+        if (!gzipped.has(key)) gzipped.set(key, gzipSync(readFileSync(file)));
+        const body = gzipped.get(key);
+        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+        response.end(request.method === 'HEAD' ? undefined : body);
+        return;
+      }
+      response.writeHead(200, headers);
       if (request.method === 'HEAD') response.end();
       else createReadStream(file).pipe(response);
     } catch {
