@@ -181,28 +181,44 @@ start_xvfb "$work" -screen 0 1280x1024x24 -dpi 96 ||
 
 make_prefix() {
   timeout -k 5 "$setup_limit" wineboot -i >"$work/wineboot.log" 2>&1 || return
-  local font
-  for font in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" \
-    "Times New Roman=Liberation Serif" "Courier New=Liberation Mono" "Courier=Liberation Mono"; do
-    wine_bounded reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${font%%=*}" /t REG_SZ \
-      /d "${font#*=}" /f >/dev/null 2>&1 || return
-  done
-  # A program that crashes ends at once, instead of waiting behind Wine's crash dialog, which
-  # nobody can close on this screen.
-  wine_bounded reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-    >/dev/null 2>&1 || return
-  # The window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
-  # folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in for
-  # every face the window names, as Arial's metric twin; Qt's messages go to standard error
-  # rather than to a debugger. Wine passes no QT_ variable on from Linux, so these come from the
-  # prefix's own environment.
   mkdir -p "$WINEPREFIX/drive_c/qt-fonts"
   cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/qt-fonts/"
-  wine_bounded reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d 'C:\qt-fonts' /f \
-    >/dev/null 2>&1 || return
-  wine_bounded reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f \
-    >/dev/null 2>&1 || return
-  timeout "$wait_limit" wineserver -w
+  # Every setting in one regedit, as each Wine command starts Wine's services anew, which takes
+  # ten seconds on a busy machine:
+  # - the fonts Wine lacks, by their metric twins;
+  # - a program that crashes ends at once, instead of waiting behind Wine's crash dialog, which
+  #   nobody can close on this screen;
+  # - the window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
+  #   folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in
+  #   for every face the window names, as Arial's metric twin; Qt's messages go to standard
+  #   error rather than to a debugger. Wine passes no QT_ variable on from Linux, so these come
+  #   from the prefix's own environment.
+  cat >"$work/settings.reg" <<'EOF'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Arial Narrow"="Liberation Sans Narrow"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+"Courier"="Liberation Mono"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Environment]
+"QT_QPA_FONTDIR"="C:\\qt-fonts"
+"QT_FORCE_STDERR_LOGGING"="1"
+EOF
+  # Wine's drive Z: is the Linux root.
+  wine_bounded regedit /S "Z:${work//\//\\}\\settings.reg" >"$work/regedit.log" 2>&1 || return
+  timeout "$wait_limit" wineserver -w || return
+  # regedit says nothing when it cannot read the file; once Wine has ended, the prefix's
+  # user.reg holds what it took.
+  grep -qF '"QT_FORCE_STDERR_LOGGING"="1"' "$WINEPREFIX/user.reg" || {
+    echo "regedit did not take $work/settings.reg" >>"$work/wineboot.log"
+    return 1
+  }
 }
 if ! make_prefix; then
   fail "the prefix could not be made within the time limits (log: $work/wineboot.log)"
