@@ -34,41 +34,27 @@ mkdirSync(path.join(out, 'icons'), { recursive: true });
 
 // Safari 16 is the oldest engine the site is for (school iPads).
 const targets = ['es2020', 'safari16', 'chrome109', 'firefox115'];
-await esbuild.build({
-  entryPoints: [path.join(here, 'src', 'main.ts')],
-  bundle: true,
-  format: 'esm',
-  target: targets,
-  minify: true,
-  legalComments: 'none',
-  external: ['./ferolim.js'],
-  outfile: path.join(out, 'app.js'),
-  logLevel: 'warning',
-});
+// Each script of the site, bundled and minified for those engines.
+function bundle(entry, format, outfile, extra = {}) {
+  return esbuild.build({
+    entryPoints: [path.join(here, 'src', entry)],
+    bundle: true,
+    format,
+    target: targets,
+    minify: true,
+    legalComments: 'none',
+    outfile: path.join(out, outfile),
+    logLevel: 'warning',
+    ...extra,
+  });
+}
+// The view, a module that imports the WebAssembly module's loader.
+await bundle('main.ts', 'esm', 'app.js', { external: ['./ferolim.js'] });
 // A classic script at the end of the page, run as soon as the markup is parsed: the focus and
 // the events kept until the module has loaded.
-await esbuild.build({
-  entryPoints: [path.join(here, 'src', 'boot.ts')],
-  bundle: true,
-  format: 'iife',
-  target: targets,
-  minify: true,
-  legalComments: 'none',
-  outfile: path.join(out, 'boot.js'),
-  logLevel: 'warning',
-});
-
+await bundle('boot.ts', 'iife', 'boot.js');
 // The worker that finds the decimal separator off the page's thread.
-await esbuild.build({
-  entryPoints: [path.join(here, 'src', 'separator.ts')],
-  bundle: true,
-  format: 'iife',
-  target: targets,
-  minify: true,
-  legalComments: 'none',
-  outfile: path.join(out, 'separator.js'),
-  logLevel: 'warning',
-});
+await bundle('separator.ts', 'iife', 'separator.js');
 
 // The window: the module under Node gives the layout rows, the Info text and the start state,
 // and the view's code renders them into the page. Its decimal separator is German's; the page
