@@ -242,22 +242,42 @@ done <<<"$imports"
 # FreeType engine draws everything. On Windows itself no option is needed.
 qt_args=(-platform windows:fontengine=freetype)
 
-# Waits for the program's window, a visible top-level window named Ferolim, and sets `window`.
+# Waits for the program's window, a visible top-level window named Ferolim as large as the area
+# the steps below click and read in, and sets `window`.
 # xdotool walks the whole window tree, and while a program starts Wine creates and destroys
 # short-lived windows of its own: one that vanishes during the walk ends xdotool with an X error
 # (BadWindow) that says nothing about the program's window. So the search runs again until the
-# window is there, the program has ended or the time limit is reached; `window_error` then says
-# why there is none.
+# window is there, the program has ended or the time limit is reached.
+# A smaller window of that name is a message box of the program's: Qt's "failed to start"
+# (platform plugin missing) is one, and waits for its OK. Such a box still there after
+# `box_limit` seconds ends the search.
+# `window_error` says why there is no window.
+window_min_width=660   # the result fields reach x = 656 and y = 456
+window_min_height=460
+box_limit=10
 window=
 window_error=
+window_box=0
 find_window() {
-  local deadline=$((SECONDS + window_limit)) found x_error last_x_error='' status
+  local deadline=$((SECONDS + window_limit)) found candidate geometry x_error last_x_error=''
+  local status box='' box_seen=0 WIDTH HEIGHT
   window=
+  window_box=0
   while :; do
-    if found=$(timeout 10 xdotool search --onlyvisible --limit 1 --name '^Ferolim$' \
+    box=
+    if found=$(timeout 10 xdotool search --onlyvisible --name '^Ferolim$' \
       2>"$work/xdotool.log") && [ -n "$found" ]; then
-      window=$(head -n 1 <<<"$found")
-      return 0
+      for candidate in $found; do
+        # The window may vanish between the search and this question.
+        geometry=$(timeout 10 xdotool getwindowgeometry --shell "$candidate" 2>/dev/null |
+          grep -E '^(WIDTH|HEIGHT)=[0-9]+$') || continue
+        eval "$geometry"
+        if [ "$WIDTH" -ge "$window_min_width" ] && [ "$HEIGHT" -ge "$window_min_height" ]; then
+          window=$candidate
+          return 0
+        fi
+        box="$candidate ${WIDTH} x ${HEIGHT}"
+      done
     fi
     x_error=$(grep -v '^\s*$' "$work/xdotool.log" | head -n 2 | sed 's/^ *//' | paste -sd ' ' || true)
     [ -z "$x_error" ] || last_x_error=$x_error
@@ -268,6 +288,18 @@ find_window() {
       window_error="the program ended (status $status) before its window appeared"
       return 1
     fi
+    if [ -n "$box" ]; then
+      [ "$box_seen" -gt 0 ] || box_seen=$SECONDS
+      if [ $((SECONDS - box_seen)) -ge "$box_limit" ]; then
+        timeout 30 import -window "${box%% *}" "$work/message-box.png" 2>/dev/null || true
+        window_box=1
+        window_error="only a message box of ${box#* } pixels appeared (picture:"
+        window_error+=" $work/message-box.png; the program's messages above)"
+        return 1
+      fi
+    else
+      box_seen=0
+    fi
     if [ "$SECONDS" -ge "$deadline" ]; then
       window_error="no window after ${window_limit} s"
       [ -z "$last_x_error" ] || window_error+="; the last X error: $last_x_error"
@@ -277,8 +309,9 @@ find_window() {
   done
 }
 
-# Starts a Ferolim.exe and waits for its window. When none appears, the program is stopped, its
-# messages are shown, and `window_error` says what went wrong.
+# Starts a Ferolim.exe and waits for its window. When none appears, the program is stopped
+# (asked to close first when it shows a message box: the box returns, and the program says why
+# it failed); its messages are shown, and `window_error` says what went wrong.
 start_program() {
   wine "$1" "${qt_args[@]}" >"$work/ferolim.log" 2>&1 &
   program_pid=$!
@@ -291,8 +324,13 @@ start_program() {
     fi
     window_error="the window could not be moved and focused: $(head -n 1 "$work/xdotool.log")"
   fi
+  if [ "$window_box" -eq 1 ]; then
+    wine_bounded taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
+    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  fi
   stop_wine
-  cat "$work/ferolim.log" >&2
+  # The program writes in the Windows code page of the German locale.
+  iconv -c -f CP1252 -t UTF-8 "$work/ferolim.log" >&2 || cat "$work/ferolim.log" >&2
   return 1
 }
 
