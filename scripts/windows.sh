@@ -9,7 +9,7 @@
 # Qt for Windows is built from Debian's own qt6-base source (the version of the Linux Qt) with
 # mingw-w64 into a cache outside the repository, FEROLIM_CACHE (default ~/.cache/ferolim), and
 # reused for as long as its recipe (the version, packaging/windows/qt-static.cmake and the
-# toolchain file) is unchanged. That first build takes 10 to 30 minutes on two cores.
+# toolchain file) is unchanged. That first build takes 10 minutes on two idle cores and up to two hours on busy ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -131,7 +131,7 @@ EOF
       { cat "$cache/qt-source.log" >&2; exit 1; }
   fi
 
-  step "Static Qt $qt_upstream for Windows: building (10 to 30 minutes; log: $cache/qt-build.log)"
+  step "Static Qt $qt_upstream for Windows: building (10 minutes on two idle cores, up to two hours on busy ones; log: $cache/qt-build.log)"
   qt_build=$cache/build/qtbase
   rm -rf "$qt_build" "$qt_prefix"
   mkdir -p "$qt_build"
