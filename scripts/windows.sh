@@ -9,7 +9,8 @@
 # Qt for Windows is built from Debian's own qt6-base source (the version of the Linux Qt) with
 # mingw-w64 into a cache outside the repository, FEROLIM_CACHE (default ~/.cache/ferolim), and
 # reused for as long as its recipe (the version, packaging/windows/qt-static.cmake and the
-# toolchain file) is unchanged. That first build takes 10 minutes on two idle cores and up to two hours on busy ones.
+# toolchain file) is unchanged. That first build takes 10 minutes on two idle cores and up to two
+# hours on busy ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
