@@ -58,7 +58,7 @@ await bundle('separator.ts', 'iife', 'separator.js');
 
 // The window: the module under Node gives the layout rows, the Info text and the start state,
 // and the view's code renders them into the page. Its decimal separator is German's; the page
-// gives the model's own start state under another one.
+// gives the model's own start state under one that starts otherwise.
 const separator = ',';
 const work = mkdtempSync(path.join(os.tmpdir(), 'ferolim-site-'));
 let html = readFileSync(path.join(here, 'index.html'), 'utf8');
@@ -87,8 +87,12 @@ try {
   for (const name of globals) globalThis[name] = window[name];
   try {
     const root = window.document.getElementById('ferolim');
-    root.dataset.separator = separator;
-    placeRules = renderWindow(root, JSON.parse(module.layoutJson()), module.infoText(), new module.Ferolim(separator));
+    const model = new module.Ferolim(separator);
+    // The separators under which the model starts in just this state (it shows no number at
+    // the start): with them the page keeps the markup as it is.
+    const start = model.state();
+    root.dataset.separators = [',', '.'].filter((other) => new module.Ferolim(other).state() === start).join(' ');
+    placeRules = renderWindow(root, JSON.parse(module.layoutJson()), module.infoText(), model);
   } finally {
     for (const name of globals) delete globalThis[name];
   }

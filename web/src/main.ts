@@ -8,17 +8,33 @@ import { replay } from './held';
 import { separatorOffThread } from './locale';
 import { View } from './view';
 
+// Lets the browser run what waits (a frame, a key) between the steps of the start, so that
+// none of them holds the page's thread long; what the user does meanwhile stays kept (boot.ts).
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+// The page's markup parsed (the module script is async: it runs as soon as it has loaded, not in
+// the task that ends the parsing, which Chromium's autofill already makes long).
+const parsed = () =>
+  document.readyState === 'loading'
+    ? new Promise<void>((resolve) => document.addEventListener('DOMContentLoaded', () => resolve(), { once: true }))
+    : Promise.resolve();
+
 async function start(): Promise<void> {
+  const moduleLoaded = createFerolim();
+  moduleLoaded.catch(() => {}); // a failure is shown below, once the page is there
+  await parsed();
   const root = document.getElementById('ferolim')!;
   try {
     const separatorFound = window.ferolimBoot?.separator ?? separatorOffThread();
-    const module = await createFerolim();
+    const module = await moduleLoaded;
     const separator = await separatorFound;
+    await nextTask();
     const model = new module.Ferolim(separator);
+    await nextTask();
     const view = new View(root, model);
-    // The markup shows the start state as the model gives it with the separator it was built
-    // with; under another one the model's own start state replaces it.
-    if (root.dataset.separator !== separator) view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
+    // The markup shows the start state as the model gives it with the separators the site was
+    // built for; under another one the model's own start state replaces it.
+    if (!(root.dataset.separators ?? '').split(' ').includes(separator)) view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
     root.removeAttribute('aria-busy');
     const held = window.ferolimBoot?.release();
     if (held) replay(root, held);

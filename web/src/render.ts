@@ -300,5 +300,14 @@ export function renderWindow(root: HTMLElement, rows: LayoutRow[], infoText: str
     const selector = root.ownerDocument.getElementById(name)?.classList.contains('at') ? `#${name}` : `.at-${name}`;
     rules += `${selector}{${properties.join(';')}}\n`;
   }
+  // The pages not in front wait in a template each until the view first needs them: the
+  // browser then parses their markup but gives their controls no style, no place in the
+  // document's forms and no look from autofill while the page starts (Chromium's autofill reads
+  // every form control once the document is parsed: about 30 ms on the busy test machine).
+  for (const panel of root.querySelectorAll<HTMLElement>('.panel[hidden]')) {
+    const kept = root.ownerDocument.createElement('template');
+    kept.content.append(...panel.childNodes);
+    panel.append(kept);
+  }
   return rules;
 }

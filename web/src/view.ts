@@ -19,7 +19,6 @@ interface Control {
 }
 
 interface PageParts {
-  tab: HTMLButtonElement;
   panel: HTMLElement;
   status: HTMLElement; // the reason of an error in text, the results for screen readers
   error: boolean; // the main result field shows the error display
@@ -55,6 +54,8 @@ export class View {
   private readonly controls = new Map<string, Control>();
   private readonly pages = new Map<string, PageParts>();
   private readonly pageNames: string[] = [];
+  private readonly tabs = new Map<string, { tab: HTMLElement; panel: HTMLElement }>(); // by page
+  private readonly kept = new Map<string, HTMLTemplateElement>(); // pages not yet in the document
   private readonly tablist: HTMLElement;
   // A text that the next copy event puts on the clipboard (the "Rechenweg kopieren" button).
   private pendingCopy: string | null = null;
@@ -66,22 +67,37 @@ export class View {
     this.tablist = root.querySelector<HTMLElement>('[role="tablist"]')!;
     for (const panel of root.querySelectorAll<HTMLElement>('.panel')) {
       const name = panel.dataset.name!;
-      const data = panel.dataset;
-      this.pages.set(name, {
-        tab: root.querySelector<HTMLButtonElement>(`#tab-${name}`)!,
-        panel,
-        status: panel.querySelector<HTMLElement>('.status')!,
-        error: data.error === 'true',
-        reason: data.reason ?? '',
-        results: data.results ?? '',
-        firstResult: panel.querySelector<HTMLElement>('[data-first-result]') ?? undefined,
-        rechenweg: data.rechenweg ?? '',
-        weg: panel.querySelector<HTMLDetailsElement>('details.rechenweg') ?? undefined,
-      });
       this.pageNames.push(name);
+      this.tabs.set(name, { tab: root.querySelector<HTMLElement>(`#tab-${name}`)!, panel });
+      const kept = panel.querySelector<HTMLTemplateElement>(':scope > template');
+      if (kept) this.kept.set(name, kept);
+      else this.attachPage(panel);
     }
-    // every control render.ts made: named by data-name, or placed with the name as its id
-    for (const box of root.querySelectorAll<HTMLElement>('[data-name], .at[id]')) {
+    // the controls outside the pages: the page control, its pages and the window's own
+    this.attachControls(root.querySelectorAll<HTMLElement>(':is([data-name], .at[id]):not(.panel *)'));
+    this.listen();
+  }
+
+  // A page's parts and controls, once its markup is in the document.
+  private attachPage(panel: HTMLElement): void {
+    const name = panel.dataset.name!;
+    const data = panel.dataset;
+    this.pages.set(name, {
+      panel,
+      status: panel.querySelector<HTMLElement>('.status')!,
+      error: data.error === 'true',
+      reason: data.reason ?? '',
+      results: data.results ?? '',
+      firstResult: panel.querySelector<HTMLElement>('[data-first-result]') ?? undefined,
+      rechenweg: data.rechenweg ?? '',
+      weg: panel.querySelector<HTMLDetailsElement>('details.rechenweg') ?? undefined,
+    });
+    this.attachControls(panel.querySelectorAll<HTMLElement>('[data-name], .at[id]'));
+  }
+
+  // every control render.ts made: named by data-name, or placed with the name as its id
+  private attachControls(boxes: Iterable<HTMLElement>): void {
+    for (const box of boxes) {
       const name = box.dataset.name ?? box.id;
       const kind = kindOf(box);
       const target = kind === 'radio' ? box.querySelector<HTMLElement>('input')! : box;
@@ -100,7 +116,25 @@ export class View {
         captionNode,
       });
     }
-    this.listen();
+  }
+
+  // A page that the site's build kept in a template (one not in front at the start: its
+  // controls would cost the browser's first passes over the page, autofill's among them), put
+  // into the document when it is first needed.
+  private unpack(name: string): void {
+    const kept = this.kept.get(name);
+    if (!kept) return;
+    this.kept.delete(name);
+    const panel = kept.parentElement!;
+    kept.replaceWith(kept.content);
+    this.attachPage(panel);
+  }
+
+  // A control by name; one on a page still kept puts every kept page into the document (the
+  // model may name any control, such as the whole start state under another separator).
+  private control(name: string): Control | undefined {
+    if (!this.controls.has(name)) for (const page of [...this.kept.keys()]) this.unpack(page);
+    return this.controls.get(name);
   }
 
   // What the markup cannot hold by itself, written into it: the texts and check marks, and each
@@ -174,7 +208,7 @@ export class View {
 
   // The page tabs work as a web tab list: arrows, Home and End choose and focus a tab.
   private tabKey(event: KeyboardEvent): void {
-    const current = this.pageNames.findIndex((page) => this.pages.get(page)!.tab === event.target);
+    const current = this.pageNames.findIndex((page) => this.tabs.get(page)!.tab === event.target);
     if (current < 0) return;
     const count = this.pageNames.length;
     let next: number;
@@ -201,20 +235,21 @@ export class View {
   }
 
   showPage(page: string, focusTab: boolean): void {
-    for (const [name, parts] of this.pages) {
+    this.unpack(page);
+    for (const [name, { tab, panel }] of this.tabs) {
       const selected = name === page;
-      parts.tab.setAttribute('aria-selected', String(selected));
-      parts.tab.tabIndex = selected ? 0 : -1;
-      if (parts.panel.hidden === selected) parts.panel.hidden = !selected;
+      tab.setAttribute('aria-selected', String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+      if (panel.hidden === selected) panel.hidden = !selected;
     }
-    if (focusTab) this.pages.get(page)?.tab.focus();
+    if (focusTab) this.tabs.get(page)?.tab.focus();
   }
 
   apply(patch: Patch): void {
     if (patch.error) console.error(`Ferolim: ${patch.error}`);
     const touched = new Set<PageParts>();
     for (const [name, change] of Object.entries(patch.controls ?? {})) {
-      const control = this.controls.get(name);
+      const control = this.control(name);
       if (!control) {
         console.error(`Ferolim: no control ${name}`);
         continue;
@@ -224,6 +259,7 @@ export class View {
       if (page) touched.add(page);
     }
     for (const [name, change] of Object.entries(patch.pages ?? {})) {
+      this.unpack(name);
       const page = this.pages.get(name);
       if (!page) continue;
       if (change.error !== undefined) page.error = change.error;
@@ -234,7 +270,7 @@ export class View {
     }
     for (const page of touched) this.showStatus(page);
     if (patch.focus) {
-      const target = this.controls.get(patch.focus)?.target;
+      const target = this.control(patch.focus)?.target;
       if (target) {
         if (document.activeElement !== target) target.focus();
         if (patch.select && target instanceof HTMLInputElement && target.type === 'text') {
