@@ -78,6 +78,7 @@ if (root) {
     );
   start?.focus();
   performance.mark('ferolim-ready'); // the page takes input from here on
-  // The decimal separator's worker starts now, so that its answer is there with the module.
-  void window.ferolimBoot.separator;
+  // The decimal separator's worker starts right after this task, so that its answer is there
+  // with the module.
+  setTimeout(() => void window.ferolimBoot?.separator, 0);
 }

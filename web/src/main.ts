@@ -20,6 +20,7 @@ const parsed = () =>
     : Promise.resolve();
 
 async function start(): Promise<void> {
+  await nextTask(); // the loader's own code is compiled and run apart from this module's
   const moduleLoaded = createFerolim();
   moduleLoaded.catch(() => {}); // a failure is shown below, once the page is there
   await parsed();
