@@ -1,9 +1,11 @@
 // A small static file server for the browser view: serves one folder on 127.0.0.1 with the
 // right MIME types (application/wasm for the WebAssembly module, which lets the browser compile
 // it while it arrives), compressed with gzip as other web servers do, the same Content Security
-// Policy as the page's meta tag, no caching by the browser (the service worker keeps the site
-// offline) and no cookie. Used by scripts/web.sh and by the browser tests, which count its
-// requests and stop it to test the offline start.
+// Policy as the page's meta tag, no caching by the browser without asking (an ETag, answered
+// with 304 Not Modified while the file is the same, as other web servers do; the service worker
+// keeps the site offline) and no cookie. Used by scripts/web.sh and by the browser tests, which
+// count its requests and stop it to test the offline start, and by the benchmark, which counts
+// what each answer carried.
 //   node scripts/web-serve.mjs DIR [PORT]
 import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -32,20 +34,27 @@ export const contentSecurityPolicy =
   "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; " +
   "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 
-// Starts serving `root`; resolves to { url, requests, hold(path), close() } once it listens.
-// `requests` lists every path asked for, in order; hold(path) keeps the answers to that path
-// back until the function it returns is called (the tests' slow network).
+// Starts serving `root`; resolves to { url, requests, statuses, hold(path), close() } once it
+// listens. `requests` lists every path asked for, in order, and `statuses` the status of each
+// answer; hold(path) keeps the answers to that path back until the function it returns is called
+// (the tests' slow network).
 export function serve(root, port = 8080, host = '127.0.0.1') {
   const base = path.resolve(root);
   const requests = [];
+  const statuses = [];
   const held = new Map(); // path -> promise that resolves when the answers may go
   const server = createServer(async (request, response) => {
     const url = new URL(request.url ?? '/', 'http://localhost');
-    requests.push(url.pathname);
+    const index = requests.push(url.pathname) - 1;
     if (held.has(url.pathname)) await held.get(url.pathname);
+    const answer = (status, headers) => {
+      statuses[index] = status;
+      response.writeHead(status, headers);
+    };
     let file = path.join(base, decodeURIComponent(url.pathname));
     if (!file.startsWith(base)) {
-      response.writeHead(403).end();
+      answer(403);
+      response.end();
       return;
     }
     try {
@@ -59,21 +68,29 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
         'X-Content-Type-Options': 'nosniff',
         'Referrer-Policy': 'no-referrer',
         Vary: 'Accept-Encoding',
+        ETag: `W/"${size.toString(16)}-${Math.floor(mtimeMs).toString(16)}"`,
       };
+      if (request.headers['if-none-match'] === headers.ETag) {
+        delete headers['Content-Length'];
+        answer(304, headers);
+        response.end();
+        return;
+      }
       // Compressed as a web server would send it, when the browser takes gzip.
       if (compressible.has(path.extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
         const key = `${file}@${mtimeMs}`;
         if (!gzipped.has(key)) gzipped.set(key, gzipSync(readFileSync(file)));
         const body = gzipped.get(key);
-        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+        answer(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
         response.end(request.method === 'HEAD' ? undefined : body);
         return;
       }
-      response.writeHead(200, headers);
+      answer(200, headers);
       if (request.method === 'HEAD') response.end();
       else createReadStream(file).pipe(response);
     } catch {
-      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
+      answer(404, { 'Content-Type': 'text/plain; charset=utf-8' });
+      response.end('not found\n');
     }
   });
   const sockets = new Set();
@@ -88,6 +105,7 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
       resolve({
         url: `http://${host}:${address.port}/`,
         requests,
+        statuses,
         hold: (pathname) => {
           let release;
           held.set(pathname, new Promise((resolve) => (release = resolve)));

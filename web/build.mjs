@@ -5,7 +5,8 @@
 // worker that Workbox writes with the list of every file to keep offline.
 //   node build.mjs --module DIR --out DIR
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -132,6 +133,47 @@ for (const file of ['ferolim.js', 'ferolim.wasm']) {
   else if (file === 'ferolim.js') throw new Error(`no ${from}: build the WebAssembly module first`);
 }
 
+// Every file but the page, its manifest and the service worker gets its content's hash in its
+// name, and whatever names it is rewritten to match (a file before the files that name it). A
+// name then stands for one content forever: the service worker takes such files as they are
+// from the browser's cache, which the page has just filled, instead of asking the server for
+// each a second time, and a server may let browsers keep them (web-serve.mjs does).
+function rewrite(file, names) {
+  const at = path.join(out, file);
+  let text = readFileSync(at, 'utf8');
+  for (const [from, to] of names) {
+    if (!text.includes(from)) throw new Error(`${file} does not name ${from}`);
+    text = text.replaceAll(from, to);
+  }
+  writeFileSync(at, text);
+}
+function hashName(file) {
+  const at = path.join(out, file);
+  const hash = createHash('sha256').update(readFileSync(at)).digest('hex').slice(0, 10);
+  const { dir, name, ext } = path.parse(file);
+  const hashed = path.join(dir, `${name}.${hash}${ext}`);
+  renameSync(at, path.join(out, hashed));
+  return hashed;
+}
+const names = new Map(); // file -> its hashed name
+const hashAll = (files) => {
+  for (const file of files) if (existsSync(path.join(out, file))) names.set(file, hashName(file));
+};
+// The hashed names written into `file` wherever it names one of them (quoted, as markup, JSON
+// and the bundles quote them).
+const named = (file) => {
+  const text = readFileSync(path.join(out, file), 'utf8');
+  rewrite(file, [...names].filter(([from]) => text.includes(`"${from}"`)).map(([from, to]) => [`"${from}"`, `"${to}"`]));
+};
+hashAll(['ferolim.wasm', 'separator.js', 'style.css', 'icons/ferolim.svg', ...[180, 192, 512].map((size) => `icons/ferolim-${size}.png`)]);
+named('ferolim.js');
+hashAll(['ferolim.js']);
+rewrite('app.js', [['"./ferolim.js"', `"./${names.get('ferolim.js')}"`], ['"separator.js"', `"${names.get('separator.js')}"`]]);
+rewrite('boot.js', [['"separator.js"', `"${names.get('separator.js')}"`]]);
+hashAll(['app.js', 'boot.js']);
+named('index.html');
+named('manifest.webmanifest');
+
 const { count, size, warnings } = await generateSW({
   globDirectory: out,
   globPatterns: ['**/*.{html,js,css,wasm,webmanifest,svg,png}'],
@@ -143,6 +185,7 @@ const { count, size, warnings } = await generateSW({
   clientsClaim: true,
   skipWaiting: true,
   navigateFallback: 'index.html',
+  dontCacheBustURLsMatching: /\.[0-9a-f]{10}\.[a-z]+$/,
   cacheId: 'ferolim',
   maximumFileSizeToCacheInBytes: 8 * 1024 * 1024,
 });

@@ -1,7 +1,9 @@
 // Browser view benchmark in headless Chromium (Debian's, launched by its path):
 // - first visit: every byte the first visit transfers (the page, its script, style sheet,
-//   module, icons, and the service worker's own fetch of the files it keeps offline),
-//   compressed with gzip -9 and with Brotli as a static server would send them;
+//   module, icons, and the service worker's own fetch of the files it keeps offline, which the
+//   browser's cache answers for the files with their content's hash in their names, asking the
+//   server only whether its copy is current), compressed with gzip -9 and with Brotli as a
+//   static server would send them;
 // - start: from navigation to the page that takes input (the `ferolim-ready` mark, set once the
 //   page with the model's start state is parsed, the focus is in the first field and what is
 //   typed is kept for the model), and to the model attached (`ferolim-attached`: the module
@@ -64,11 +66,15 @@ try {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     await new Promise((resolve) => setTimeout(resolve, 500));
     const transfers = site.requests.slice(before);
+    // An answer of 304 Not Modified (the browser's cache asked whether its copy is still the
+    // file) carries no body.
+    const unchanged = site.statuses.slice(before).filter((status) => status === 304).length;
     let raw = 0;
     let gzip = 0;
     let brotli = 0;
     const files = new Map();
-    for (const request of transfers) {
+    for (const [at, request] of transfers.entries()) {
+      if (site.statuses[before + at] === 304) continue;
       let file = path.join(values.site, decodeURIComponent(request));
       if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
       if (!files.has(file)) {
@@ -84,10 +90,12 @@ try {
       gzip += sizes.gzip;
       brotli += sizes.brotli;
     }
-    console.log(`first visit: ${transfers.length} requests, ${kb(raw)} kB raw, ${kb(gzip)} kB gzip -9, ${kb(brotli)} kB Brotli`);
+    console.log(`first visit: ${transfers.length} requests (${unchanged} answered 304 Not Modified), ${kb(raw)} kB raw, ` +
+      `${kb(gzip)} kB gzip -9, ${kb(brotli)} kB Brotli`);
     for (const [file, sizes] of [...files].sort((a, b) => b[1].gzip - a[1].gzip)) {
-      const count = transfers.filter((request) => file.endsWith(request === '/' ? 'index.html' : request)).length;
-      console.log(`  ${path.relative(values.site, file).padEnd(26)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${count}`);
+      const count = transfers.filter((request, at) => site.statuses[before + at] !== 304 &&
+        file.endsWith(request === '/' ? 'index.html' : request)).length;
+      console.log(`  ${path.relative(values.site, file).padEnd(34)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${count}`);
     }
     await context.close();
   }

@@ -151,12 +151,13 @@ export const scenarios = [
       // A first visit on a slow line: no service worker yet, the module's loader held back by
       // the server while the page, already shown, takes the keys.
       await open(page, site);
+      const loader = await page.eval(() => new URL(document.querySelector('link[rel="modulepreload"]').href).pathname);
       await page.eval(async () => {
         for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
         for (const key of await caches.keys()) await caches.delete(key);
       });
       await page.goto('about:blank');
-      const release = site.hold('/ferolim.js');
+      const release = site.hold(loader);
       const safety = setTimeout(release, 30000); // a driver that waits for the load is not stuck
       try {
         // navigating from a script: the load event waits for the module, which is held
