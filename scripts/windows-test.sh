@@ -31,8 +31,11 @@ mkdir -p "$work"
 
 export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
 # No prompts for Wine's Mono and Gecko (nothing here needs them), and no menu entries or
-# desktop files of the installed program on this Linux desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# desktop files of the installed program on this Linux desktop. No debugger either: a program
+# that crashes ends at once with Wine's one-line report ("Unhandled page fault ..."). Once, on
+# a busy machine, one of Wine's own services crashed as a test started, and the debugger Wine
+# started for it never ended, so every later program waited behind it.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 # A German desktop: Wine takes its locale from here, and the results show a decimal comma.
 export LC_ALL=de_DE.UTF-8 LANGUAGE=de
 
@@ -43,7 +46,8 @@ window_limit=60   # for the program's window to appear
 wine_limit=60     # for a short Wine command (reg, taskkill)
 setup_limit=180   # for making the prefix, for the installer and for the uninstaller
 wait_limit=90     # for every program in the prefix to end (wineserver -w)
-test_limit=300    # for one test of the suites, under ctest
+test_limit=120    # for one test of the suites, under ctest (each takes seconds)
+suites_limit=600  # for all of them (about two minutes)
 
 failures=0
 step_name=
@@ -186,8 +190,6 @@ make_prefix() {
   # Every setting in one regedit, as each Wine command starts Wine's services anew, which takes
   # ten seconds on a busy machine:
   # - the fonts Wine lacks, by their metric twins;
-  # - a program that crashes ends at once, instead of waiting behind Wine's crash dialog, which
-  #   nobody can close on this screen;
   # - the window tests run on Qt's offscreen platform, which on Windows reads its fonts from the
   #   folder in QT_QPA_FONTDIR instead of asking Windows. Liberation Sans alone there stands in
   #   for every face the window names, as Arial's metric twin; Qt's messages go to standard
@@ -202,9 +204,6 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
 "Courier"="Liberation Mono"
-
-[HKEY_CURRENT_USER\Software\Wine\WineDbg]
-"ShowCrashDialog"=dword:00000000
 
 [HKEY_CURRENT_USER\Environment]
 "QT_QPA_FONTDIR"="C:\\qt-fonts"
@@ -435,12 +434,16 @@ fi
 section "Core (GoogleTest) and window (Qt Test) suites under Wine"
 # One test at a time: Wine keeps the number format of the locale in the prefix's registry, which
 # a German and an English test running side by side would both rewrite.
-if nice -n 10 ctest --test-dir "$build" --no-tests=error --output-on-failure \
-  --timeout "$test_limit" >"$work/ctest.log" 2>&1; then
+if timeout -k 10 "$suites_limit" nice -n 10 ctest --test-dir "$build" --no-tests=error \
+  --output-on-failure --timeout "$test_limit" >"$work/ctest.log" 2>&1; then
   pass "$(grep -E 'tests passed' "$work/ctest.log")"
 else
-  grep -E '\*\*\*|Failed|tests passed' "$work/ctest.log" >&2 || true
+  status=$?
+  grep -E '\*\*\*|Failed|tests passed|Unhandled' "$work/ctest.log" >&2 || true
+  [ "$status" -ne 124 ] && [ "$status" -ne 137 ] ||
+    echo "the suites took longer than ${suites_limit} s and were stopped" >&2
   fail "ctest (whole log: $work/ctest.log)"
+  stop_wine
 fi
 
 # --- the installer --------------------------------------------------------------------------
