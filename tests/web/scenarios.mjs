@@ -308,6 +308,10 @@ export const scenarios = [
       await page.press('End');
       await page.press('Backspace');
       assert.equal(await invalid(page, 'N1_Edit3'), false);
+      // The calculation's patch also named a control of a page not yet shown, whose markup the
+      // view keeps out of the document until it is needed.
+      await showPage(page, 'Info');
+      assert.equal(await caption(page, 'InfoText'), 'Berechnungen: 1');
     },
   },
   {

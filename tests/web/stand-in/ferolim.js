@@ -56,7 +56,9 @@ class Ferolim {
       return JSON.stringify(patch);
     }
     const refused = fields.filter((field) => this.texts[field] !== '' && !/^[1-6]$/.test(this.texts[field]));
-    const controls = { Rechne_Button3: { caption: 'Neue Eingabe' } };
+    // A patch may name a control of any page: here the Info page's text counts the calculations.
+    this.calculations = (this.calculations ?? 0) + 1;
+    const controls = { Rechne_Button3: { caption: 'Neue Eingabe' }, InfoText: { text: `Berechnungen: ${this.calculations}` } };
     for (const field of refused) controls[field] = { refused: true };
     if (refused.length > 0) {
       controls.NotenDurchschnitt_Edit3 = { text: '  Error' };
