@@ -163,13 +163,16 @@ const hashAll = (files) => {
 // and the bundles quote them).
 const named = (file) => {
   const text = readFileSync(path.join(out, file), 'utf8');
-  rewrite(file, [...names].filter(([from]) => text.includes(`"${from}"`)).map(([from, to]) => [`"${from}"`, `"${to}"`]));
+  const quoted = [...names].filter(([from]) => text.includes(`"${from}"`));
+  rewrite(file, quoted.map(([from, to]) => [`"${from}"`, `"${to}"`]));
 };
-hashAll(['ferolim.wasm', 'separator.js', 'style.css', 'icons/ferolim.svg', ...[180, 192, 512].map((size) => `icons/ferolim-${size}.png`)]);
+const pngs = [180, 192, 512].map((size) => `icons/ferolim-${size}.png`);
+hashAll(['ferolim.wasm', 'separator.js', 'style.css', 'icons/ferolim.svg', ...pngs]);
 named('ferolim.js');
 hashAll(['ferolim.js']);
-rewrite('app.js', [['"./ferolim.js"', `"./${names.get('ferolim.js')}"`], ['"separator.js"', `"${names.get('separator.js')}"`]]);
-rewrite('boot.js', [['"separator.js"', `"${names.get('separator.js')}"`]]);
+const separatorName = ['"separator.js"', `"${names.get('separator.js')}"`];
+rewrite('app.js', [['"./ferolim.js"', `"./${names.get('ferolim.js')}"`], separatorName]);
+rewrite('boot.js', [separatorName]);
 hashAll(['app.js', 'boot.js']);
 named('index.html');
 named('manifest.webmanifest');

@@ -35,7 +35,9 @@ async function start(): Promise<void> {
     const view = new View(root, model);
     // The markup shows the start state as the model gives it with the separators the site was
     // built for; under another one the model's own start state replaces it.
-    if (!(root.dataset.separators ?? '').split(' ').includes(separator)) view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
+    if (!(root.dataset.separators ?? '').split(' ').includes(separator)) {
+      view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
+    }
     root.removeAttribute('aria-busy');
     const held = window.ferolimBoot?.release();
     if (held) replay(root, held);
