@@ -75,11 +75,17 @@ section() {
 
 xvfb_pid=
 program_pid=
+# Waits for the process PID to end, at most SECONDS (default 5); fails when it still runs.
+wait_gone() {
+  local _
+  for _ in $(seq $((${2:-5} * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  ! kill -0 "$1" 2>/dev/null
+}
 # Stops the program started last and then every other program in this Wine prefix.
 stop_wine() {
   if [ -n "$program_pid" ]; then
     kill "$program_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    wait_gone "$program_pid" || true
     kill -KILL "$program_pid" 2>/dev/null || true
     program_pid=
   fi
@@ -325,7 +331,7 @@ start_program() {
   fi
   if [ "$window_box" -eq 1 ]; then
     wine_bounded taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
-    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    wait_gone "$program_pid" || true
   fi
   stop_wine
   # The program writes in the Windows code page of the German locale.
@@ -336,8 +342,7 @@ start_program() {
 stop_program() {
   # taskkill without /F asks the window to close, as its close box would.
   wine_bounded taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
-  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program_pid" 2>/dev/null; then
+  if ! wait_gone "$program_pid" 10; then
     fail "Ferolim did not close when asked to"
     stop_wine
   fi

@@ -66,15 +66,16 @@ try {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     await new Promise((resolve) => setTimeout(resolve, 500));
     const transfers = site.requests.slice(before);
+    const statuses = site.statuses.slice(before);
     // An answer of 304 Not Modified (the browser's cache asked whether its copy is still the
     // file) carries no body.
-    const unchanged = site.statuses.slice(before).filter((status) => status === 304).length;
+    const unchanged = statuses.filter((status) => status === 304).length;
     let raw = 0;
     let gzip = 0;
     let brotli = 0;
     const files = new Map();
     for (const [at, request] of transfers.entries()) {
-      if (site.statuses[before + at] === 304) continue;
+      if (statuses[at] === 304) continue;
       let file = path.join(values.site, decodeURIComponent(request));
       if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
       if (!files.has(file)) {
@@ -83,9 +84,11 @@ try {
           raw: bytes.length,
           gzip: gzipSync(bytes, { level: 9 }).length,
           brotli: brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+          count: 0, // how often its bytes went over the wire
         });
       }
       const sizes = files.get(file);
+      sizes.count += 1;
       raw += sizes.raw;
       gzip += sizes.gzip;
       brotli += sizes.brotli;
@@ -93,9 +96,7 @@ try {
     console.log(`first visit: ${transfers.length} requests (${unchanged} answered 304 Not Modified), ${kb(raw)} kB raw, ` +
       `${kb(gzip)} kB gzip -9, ${kb(brotli)} kB Brotli`);
     for (const [file, sizes] of [...files].sort((a, b) => b[1].gzip - a[1].gzip)) {
-      const count = transfers.filter((request, at) => site.statuses[before + at] !== 304 &&
-        file.endsWith(request === '/' ? 'index.html' : request)).length;
-      console.log(`  ${path.relative(values.site, file).padEnd(34)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${count}`);
+      console.log(`  ${path.relative(values.site, file).padEnd(34)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${sizes.count}`);
     }
     await context.close();
   }
