@@ -1,7 +1,9 @@
 #include "core/calculations.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/exact_fraction.h"
 #include "core/result_texts.h"
 #include "core/tokens.h"
 #include "core/weighting.h"
@@ -17,6 +19,58 @@ std::string mitPrefix(std::string_view prefix, const std::string& text) {
   std::string result(prefix);
   result += text;
   return result;
+}
+
+// The average of a row's accepted marks, with whether its double is the exact quotient.
+Mittelwert mittelwert(unsigned summe, unsigned anzahl) {
+  Mittelwert mittel{summe, anzahl, Durchschnittswert(summe, anzahl), true};
+  mittel.exakt = ExactFraction::ofDouble(mittel.wert) == ExactFraction{summe, anzahl};
+  return mittel;
+}
+
+ExactFraction exactAverage(const Mittelwert& mittel) {
+  return {mittel.summe, mittel.anzahl};
+}
+
+// The percentage of a chosen weight, as a decimal number ("30" is 3 * 10^1).
+DecimalNumber prozentZahl(int prozent) {
+  DecimalNumber number;
+  number.digits = std::to_string(prozent);
+  while (number.digits.size() > 1 && number.digits.back() == '0') {
+    number.digits.pop_back();
+    ++number.power;
+  }
+  return number;
+}
+
+// The weight's numbers, once its fraction `w` is accepted: whether the fraction and the rest are
+// the percentage's exact decimal meaning.
+GenutzteWichtung genutzteWichtung(DecimalNumber prozent, bool getippt, double w, double rest) {
+  GenutzteWichtung wichtung{std::move(prozent), getippt, w, rest, false};
+  if (const auto exact = ExactFraction::ofDecimal(wichtung.prozent);
+      exact && !wichtung.prozent.negative) {
+    const ExactFraction used = ExactFraction::ofDouble(w) * ExactFraction::whole(100);
+    const ExactFraction sum = ExactFraction::ofDouble(w) + ExactFraction::ofDouble(rest);
+    wichtung.exakt = used == *exact && sum == ExactFraction::whole(1);
+  } else if (wichtung.prozent.digits.empty()) {
+    wichtung.exakt = w == 0.0 && rest == 1.0;  // "-0"
+  }
+  return wichtung;
+}
+
+// Whether the weighted value's double is the decimal value of first * p % + second * (100 - p) %.
+bool gewichtetExakt(double wert, const ExactFraction& erster, const ExactFraction& zweiter,
+                    const GenutzteWichtung& wichtung) {
+  if (wichtung.prozent.negative && !wichtung.prozent.digits.empty()) {
+    return false;
+  }
+  const auto prozent = ExactFraction::ofDecimal(wichtung.prozent);
+  const ExactFraction hundred = ExactFraction::whole(100);
+  if (!prozent || *prozent > hundred) {
+    return false;
+  }
+  const ExactFraction exact = erster * *prozent + zweiter * (hundred - *prozent);
+  return ExactFraction::ofDouble(wert) * hundred == exact;
 }
 
 // The error flag of one run, with the reason for every refused field.
@@ -135,10 +189,22 @@ std::optional<double> gewaehlteWichtung(Wichtung wichtung, const std::string& wi
   return w;
 }
 
+// The percentage of an accepted weight as its radio button or its typed text says it.
+template <typename Wichtung>
+DecimalNumber gewaehltesProzent(Wichtung wichtung, const std::string& wichtungText,
+                                std::string_view decimalSeparator) {
+  if (wichtung == Wichtung::Andere) {
+    return readDecimalNumber(wichtungText,
+                             decimalSeparator.empty() ? std::string_view(".") : decimalSeparator)
+        .value_or(DecimalNumber{});
+  }
+  return prozentZahl(static_cast<int>(std::lround(*festeWichtung(wichtung) * 100.0)));
+}
+
 // The plain average of both average pages: every non-empty text counts once.
 template <typename Leser>
-DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Leser leser,
-                                  FehlerRegel regel, Seite seite, int precision,
+DurchschnittErgebnis Durchschnitt(const std::array<std::string, kDurchschnittFelder>& texte,
+                                  Leser leser, FehlerRegel regel, Seite seite, int precision,
                                   std::string_view decimalSeparator) {
   Fehler fehler(seite);
   const Marken marken = liesMarken(texte, leser, regel, FeldRolle::Marke, fehler);
@@ -150,8 +216,9 @@ DurchschnittErgebnis Durchschnitt(const std::array<std::string, 40>& texte, Lese
     ergebnis.fehler = std::move(fehler).liste();
     return ergebnis;
   }
-  const double durchschnitt = Durchschnittswert(marken.summe, marken.anzahl);
-  ergebnis.text = mitPrefix("  ", DurchschnittText(durchschnitt, precision, decimalSeparator));
+  ergebnis.mittel = mittelwert(marken.summe, marken.anzahl);
+  ergebnis.text =
+      mitPrefix("  ", DurchschnittText(ergebnis.mittel.wert, precision, decimalSeparator));
   return ergebnis;
 }
 
@@ -165,7 +232,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
   double restWichtung = 1.0;
 
   const int n = eingabe.anzahlKlassenarbeiten;
-  if (n < 0 || n > 4) {
+  if (n < 0 || n > static_cast<int>(kKlassenarbeitFelder)) {
     fehler.melde(FehlerRegel::KeineAuswahl);  // no radio button for the count is checked
   } else if (n >= 1) {
     if (const auto gewaehlt = gewaehlteWichtung(eingabe.wichtung, eingabe.wichtungText, false,
@@ -194,7 +261,7 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
   }
   // A page on which nothing was typed says so first, before the fields that need a mark.
   bool klassenarbeitenLeer = true;
-  for (int i = 0; i < std::clamp(n, 0, 4); ++i) {
+  for (int i = 0; i < std::clamp(n, 0, static_cast<int>(kKlassenarbeitFelder)); ++i) {
     klassenarbeitenLeer = klassenarbeitenLeer && eingabe.klassenarbeiten[std::size_t(i)].empty();
   }
   if (sonstige.alleLeer && klassenarbeitenLeer) {
@@ -206,7 +273,8 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     return ergebnis;
   }
 
-  const double aL = Durchschnittswert(sonstige.summe, sonstige.anzahl);
+  ergebnis.sonstigeMittel = mittelwert(sonstige.summe, sonstige.anzahl);
+  const double aL = ergebnis.sonstigeMittel.wert;
   ergebnis.lDurchschnitt = mitPrefix(" ", DurchschnittText(aL, notenPrecision, decimalSeparator));
   if (n == 0) {
     // Without class tests the grade is the other grades' average, shown as that field shows it.
@@ -214,9 +282,16 @@ NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view dec
     ergebnis.note = GanzeNoteText(aL);
     return ergebnis;
   }
-  const double aK = Durchschnittswert(kSumme, kAnzahl);
+  ergebnis.klassenarbeitenMittel = mittelwert(kSumme, kAnzahl);
+  const double aK = ergebnis.klassenarbeitenMittel->wert;
   ergebnis.kDurchschnitt = mitPrefix(" ", DurchschnittText(aK, notenPrecision, decimalSeparator));
+  ergebnis.wichtung =
+      genutzteWichtung(gewaehltesProzent(eingabe.wichtung, eingabe.wichtungText, decimalSeparator),
+                       eingabe.wichtung == KlassenarbeitWichtung::Andere, w, restWichtung);
   const double g = GewichteterWert(aK, w, aL, restWichtung);
+  ergebnis.gewichtet =
+      GewichteteZahl{g, gewichtetExakt(g, exactAverage(*ergebnis.klassenarbeitenMittel),
+                                       exactAverage(ergebnis.sonstigeMittel), *ergebnis.wichtung)};
   ergebnis.notenDurchschnitt =
       mitPrefix("  ", DurchschnittText(g, notenPrecision, decimalSeparator));
   ergebnis.note = GanzeNoteText(g);
@@ -258,11 +333,19 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
     return ergebnis;
   }
 
-  const double durchschnitt = Durchschnittswert(sonstige.summe, sonstige.anzahl);
+  ergebnis.sonstigeMittel = mittelwert(sonstige.summe, sonstige.anzahl);
+  const double durchschnitt = ergebnis.sonstigeMittel.wert;
   ergebnis.pDurchschnitt =
       mitPrefix(" ", DurchschnittText(durchschnitt, punktePrecision, decimalSeparator));
   const double wert = GewichteterWert(*klausur, w, durchschnitt, restWichtung);
   ergebnis.gewichteterWert = wert;
+  ergebnis.klausurPunkte = *klausur;
+  ergebnis.wichtung =
+      genutzteWichtung(gewaehltesProzent(eingabe.wichtung, eingabe.wichtungText, decimalSeparator),
+                       eingabe.wichtung == KlausurWichtung::Andere, w, restWichtung);
+  ergebnis.gewichtet = {
+      wert, gewichtetExakt(wert, ExactFraction::whole(static_cast<std::uint64_t>(*klausur)),
+                           exactAverage(ergebnis.sonstigeMittel), ergebnis.wichtung)};
   // The weighted value is shown with the grades' precision: 12.375 reads "12,380".
   ergebnis.punkteDurchschnitt =
       mitPrefix("  ", DurchschnittText(wert, notenPrecision, decimalSeparator));
@@ -270,13 +353,13 @@ PunkteWErgebnis Rechne_Punkte_W(const PunkteWEingabe& eingabe, std::string_view 
   return ergebnis;
 }
 
-DurchschnittErgebnis Rechne_Noten_D(const std::array<std::string, 40>& noten,
+DurchschnittErgebnis Rechne_Noten_D(const std::array<std::string, kDurchschnittFelder>& noten,
                                     std::string_view decimalSeparator) {
   return Durchschnitt(noten, NoteAusText, FehlerRegel::KeineNote, Seite::Noten_D, notenPrecision,
                       decimalSeparator);
 }
 
-DurchschnittErgebnis Rechne_Punkte_D(const std::array<std::string, 40>& punkte,
+DurchschnittErgebnis Rechne_Punkte_D(const std::array<std::string, kDurchschnittFelder>& punkte,
                                      std::string_view decimalSeparator) {
   return Durchschnitt(punkte, PunkteAusText, FehlerRegel::KeinePunkte, Seite::Punkte_D,
                       punktePrecision, decimalSeparator);

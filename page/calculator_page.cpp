@@ -81,22 +81,21 @@ void CalculatorPage::chainFields(const std::vector<int>& fields, int threshold, 
 }
 
 bool CalculatorPage::showsError() const {
-  return controls()[mainResult_].error;
+  return outcome_.refused();
 }
 
 const std::string& CalculatorPage::errorReason() const {
-  static const std::string none;
-  // After a calculation the main result field describes the Rechenweg instead.
-  return showsError() ? controls()[mainResult_].description : none;
+  return outcome_.reason;
 }
 
 std::string CalculatorPage::resultsText(std::string_view separator) const {
-  if (!errorReason().empty()) {
-    return errorReason();
+  if (outcome_.refused()) {
+    return outcome_.reason;
   }
   std::string text;
   for (const int row : summary_) {
-    const std::string_view shown = trimmed(controls()[row].text);
+    const std::string* written = outcome_.resultText(row);
+    const std::string_view shown = written != nullptr ? trimmed(*written) : std::string_view();
     if (shown.empty()) {
       continue;
     }
@@ -111,7 +110,7 @@ std::string CalculatorPage::resultsText(std::string_view separator) const {
 }
 
 std::optional<std::string> CalculatorPage::copyText() const {
-  if (Rechenbereit_) {
+  if (outcome_.ready()) {
     return std::nullopt;
   }
   return resultsText("; ");
@@ -121,24 +120,14 @@ std::optional<std::string> CalculatorPage::copyText() const {
 // reads "Neue Eingabe" just as after a result.
 void CalculatorPage::press() {
   tabStopsAus();
-  Rechenbereit_ = !Rechenbereit_;
-  if (Rechenbereit_) {
+  if (!outcome_.ready()) {
     neueEingabe();
     offerCalculation();
-  } else {
-    rechenweg_.clear();
-    calculate();
-    controls().setCaption(button_, kNeueEingabe);
-    // The button keeps the focus, so a screen reader hears the results there, and how they came
-    // about.
-    std::string description = resultsText(", ");
-    if (!rechenweg_.empty()) {
-      description += '\n';
-      description += kRechenwegTitel;
-      description += rechenweg_;
-    }
-    controls().setDescription(button_, description);
+    return;
   }
+  outcome_ = calculate();
+  rechenwegText_ = RechenwegText(outcome_.rechenweg);
+  drawOutcome();
 }
 
 // One mistyped mark costs one field, not the whole page: a change to a page that shows results
@@ -164,7 +153,7 @@ int CalculatorPage::advanceTarget(int row) const {
 }
 
 void CalculatorPage::makeReady() {
-  if (Rechenbereit_) {
+  if (outcome_.ready()) {
     return;
   }
   emptyFields(results_);
@@ -179,8 +168,8 @@ void CalculatorPage::offerCalculation() {
     controls().setDescription(row, {});
   }
   controls().setDescription(mainResult_, {});
-  rechenweg_.clear();
-  Rechenbereit_ = true;
+  outcome_ = PageOutcome{};
+  rechenwegText_.clear();
   controls().setCaption(button_, readyCaption_);
   controls().setDescription(button_, {});
 }
@@ -191,32 +180,45 @@ void CalculatorPage::clearForNewChoice(const std::vector<int>& cleared) {
   offerCalculation();
 }
 
-void CalculatorPage::showErrors(const std::vector<Fehlerstelle>& fehler) {
-  controls().setError(mainResult_, true);
-  controls().setText(mainResult_, kFehlerText);
-  for (const Fehlerstelle& stelle : fehler) {
-    const std::optional<int> field = fieldOfRefusal(stelle);
-    const std::string reason = refusalReason(stelle);
-    if (&stelle == &fehler.front()) {
-      controls().setDescription(mainResult_, reason);
-    }
-    if (field) {
-      controls().setRefused(*field, true);
-      controls().setDescription(*field, reason);
-    }
+PageOutcome CalculatorPage::refusedOutcome(std::vector<Fehlerstelle> fehler) {
+  PageOutcome outcome;
+  outcome.state = PageOutcome::State::Refused;
+  if (!fehler.empty()) {
+    outcome.reason = refusalReason(fehler.front());
   }
+  outcome.refusals = std::move(fehler);
+  return outcome;
 }
 
-void CalculatorPage::showRechenweg(const std::vector<std::string>& zeilen) {
-  rechenweg_ = RechenwegText(zeilen);
-  controls().setDescription(
-      mainResult_, rechenweg_.empty() ? std::string() : std::string(kRechenwegTitel) + rechenweg_);
-}
-
-void CalculatorPage::writeIfGiven(int row, const std::optional<std::string>& text) {
-  if (text) {
-    controls().setText(row, *text);
+void CalculatorPage::drawOutcome() {
+  if (outcome_.refused()) {
+    controls().setError(mainResult_, true);
+    controls().setText(mainResult_, kFehlerText);
+    controls().setDescription(mainResult_, outcome_.reason);
+    for (const Fehlerstelle& stelle : outcome_.refusals) {
+      if (const std::optional<int> field = fieldOfRefusal(stelle)) {
+        controls().setRefused(*field, true);
+        controls().setDescription(*field, refusalReason(stelle));
+      }
+    }
+  } else {
+    for (const PageOutcome::ResultText& result : outcome_.resultTexts) {
+      controls().setText(result.row, result.text);
+    }
+    controls().setDescription(mainResult_, rechenwegText_.empty()
+                                               ? std::string()
+                                               : std::string(kRechenwegTitel) + rechenwegText_);
   }
+  controls().setCaption(button_, kNeueEingabe);
+  // The button keeps the focus, so a screen reader hears the results there, and how they came
+  // about.
+  std::string description = resultsText(", ");
+  if (!rechenwegText_.empty()) {
+    description += '\n';
+    description += kRechenwegTitel;
+    description += rechenwegText_;
+  }
+  controls().setDescription(button_, description);
 }
 
 void CalculatorPage::emptyFields(const std::vector<int>& rows) {

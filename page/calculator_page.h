@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/fehler.h"
 #include "page/control_states.h"
+#include "page/page_outcome.h"
 
 namespace ferolim {
 
@@ -45,8 +49,11 @@ class CalculatorPage {
   int button() const { return button_; }
   int mainResult() const { return mainResult_; }
 
+  // What the page shows: ready, results (texts, numbers and Rechenweg) or the refusals.
+  const PageOutcome& outcome() const { return outcome_; }
+
   // true while the button offers a calculation, false while it offers "Neue Eingabe"
-  bool rechenbereit() const { return Rechenbereit_; }
+  bool rechenbereit() const { return outcome_.ready(); }
   bool showsError() const;
   // The reason for the error display, naming the first refused field; "" without an error.
   const std::string& errorReason() const;
@@ -58,7 +65,7 @@ class CalculatorPage {
   // The page's worked calculation while it shows results, its lines joined by "\n"
   // ("Klassenarbeiten: (3 + 2) : 2 = 2,500\n..."); "" while the page is ready and after an error.
   // The main result field's description (its tooltip) and the button's carry it too.
-  const std::string& rechenweg() const { return rechenweg_; }
+  const std::string& rechenweg() const { return rechenwegText_; }
 
   // --- events, through the form
   // A press of the calculate button: calculate, or clear the page.
@@ -89,23 +96,40 @@ class CalculatorPage {
   virtual int advanceTarget(int row) const;
   // Takes the page's radio buttons out of the Tab order before each press (weighted pages).
   virtual void tabStopsAus() {}
-  virtual void calculate() = 0;
+  // The outcome of a calculation on the page's current texts and choices: results or refusals.
+  virtual PageOutcome calculate() const = 0;
   virtual void neueEingabe() = 0;
 
   // What a set-up radio button does first: `cleared` emptied, the main result white, and a page
   // that shows results ready again.
   void clearForNewChoice(const std::vector<int>& cleared);
-  // The error display: the main result "  Error" on red with the first reason, each refused
-  // field marked with its own.
-  void showErrors(const std::vector<Fehlerstelle>& fehler);
-  // After a successful calculation: the lines of its Rechenweg.
-  void showRechenweg(const std::vector<std::string>& zeilen);
-  void writeIfGiven(int row, const std::optional<std::string>& text);
+  // The outcome of a refused calculation, with the first refusal's reason.
+  static PageOutcome refusedOutcome(std::vector<Fehlerstelle> fehler);
+  // The outcome of a successful one: `texts` by result row (a field without a text is not
+  // written), the core's result and the Rechenweg's lines.
+  template <typename Ergebnis>
+  static PageOutcome resultsOutcome(std::vector<std::pair<int, std::optional<std::string>>> texts,
+                                    Ergebnis ergebnis, std::vector<std::string> rechenweg) {
+    PageOutcome outcome;
+    outcome.state = PageOutcome::State::Results;
+    for (auto& [row, text] : texts) {
+      if (text) {
+        outcome.resultTexts.push_back({row, std::move(*text)});
+      }
+    }
+    outcome.ergebnis = std::move(ergebnis);
+    outcome.rechenweg = std::move(rechenweg);
+    return outcome;
+  }
   void emptyFields(const std::vector<int>& rows);
 
  private:
   void makeReady();
   void offerCalculation();
+  // Draws a calculation's outcome: the result texts, or the error display (the main result
+  // "  Error" on red with the first reason, each refused field marked with its own); the
+  // descriptions of the main result field and the button.
+  void drawOutcome();
 
   PageContext& context_;
   Seite seite_;
@@ -113,16 +137,26 @@ class CalculatorPage {
   int button_;
   int mainResult_;
   std::string readyCaption_;
-  bool Rechenbereit_ = true;
+  PageOutcome outcome_;
   std::vector<int> results_;
   std::vector<int> summary_;
   std::vector<int> entries_;
-  std::string rechenweg_;
+  std::string rechenwegText_;  // the outcome's Rechenweg lines joined, kept for rechenweg()
 };
 
 // The rows of a numbered family of controls: rowsOf("L", "_Edit1", 1, 39) gives L1_Edit1 to
 // L39_Edit1.
 std::vector<int> rowsOf(std::string_view prefix, std::string_view suffix, int first, int last);
+
+// The rows of the first N of a numbered family, from 1 on: a page's mark fields, as many as the
+// core reads.
+template <std::size_t N>
+std::array<int, N> rowsOf(std::string_view prefix, std::string_view suffix) {
+  const std::vector<int> rows = rowsOf(prefix, suffix, 1, static_cast<int>(N));
+  std::array<int, N> result{};
+  std::copy(rows.begin(), rows.end(), result.begin());
+  return result;
+}
 
 // The number of characters of a UTF-8 text.
 int characterCount(std::string_view text);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "core/calculations.h"
 
 #include "page/calculator_page.h"
 
@@ -14,10 +17,11 @@ class DurchschnittPage : public CalculatorPage {
   DurchschnittPage(PageContext& context, Seite seite);
 
  private:
-  void calculate() override;
+  PageOutcome calculate() const override;
   void neueEingabe() override;
 
-  std::vector<int> marks_;  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4
+  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4: as many as the core reads.
+  std::array<int, kDurchschnittFelder> marks_;
   int result_;
 };
 

@@ -24,13 +24,13 @@ NotenWPage::NotenWPage(PageContext& context)
       classTestBox_(rowOf("KA_GroupBox1")),
       classTestFrame_(rowOf("KA1_GroupBox1")),
       classTestLabel_(rowOf("KA1_Label1")),
-      klassenarbeiten_(rowsOf("KA", "_Edit1", 1, 4)),
-      sonstige_(rowsOf("L", "_Edit1", 1, 39)),
+      klassenarbeiten_(rowsOf<kKlassenarbeitFelder>("KA", "_Edit1")),
+      sonstige_(rowsOf<kSonstigeNotenFelder>("L", "_Edit1")),
       kDurchschnitt_(rowOf("KDurchschnitt_Edit1")),
       lDurchschnitt_(rowOf("LDurchschnitt_Edit1")),
       notenDurchschnitt_(mainResult()),
       note_(rowOf("Note_Edit1")) {
-  cleared_ = klassenarbeiten_;
+  cleared_.assign(klassenarbeiten_.begin(), klassenarbeiten_.end());
   cleared_.insert(cleared_.end(), sonstige_.begin(), sonstige_.end());
   cleared_.insert(cleared_.end(), {kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_});
 
@@ -43,8 +43,8 @@ NotenWPage::NotenWPage(PageContext& context)
   // The typed weight leads back to the first class test; the class tests lead on as far as the
   // chosen count reaches (advanceTarget), then to the other grades; the last to the button.
   chainFields({weightField_}, 2, klassenarbeiten_[0]);
-  chainFields(klassenarbeiten_, 1, sonstige_[0]);
-  chainFields(sonstige_, 1, button());
+  chainFields({klassenarbeiten_.begin(), klassenarbeiten_.end()}, 1, sonstige_[0]);
+  chainFields({sonstige_.begin(), sonstige_.end()}, 1, button());
 
   for (std::size_t k = 0; k < countRadios_.size(); ++k) {
     if (controls()[countRadios_[k]].checked) {
@@ -58,27 +58,33 @@ NotenWPage::NotenWPage(PageContext& context)
   }
 }
 
-void NotenWPage::calculate() {
+PageOutcome NotenWPage::calculate() const {
   NotenWEingabe eingabe;
   eingabe.anzahlKlassenarbeiten = anzahl_;
   eingabe.wichtung = wichtung_;
   eingabe.wichtungText = controls()[weightField_].text;
+  static_assert(std::tuple_size_v<decltype(eingabe.klassenarbeiten)> ==
+                std::tuple_size_v<decltype(klassenarbeiten_)>);
   for (std::size_t n = 0; n < eingabe.klassenarbeiten.size(); ++n) {
     eingabe.klassenarbeiten[n] = controls()[klassenarbeiten_[n]].text;
   }
+  static_assert(std::tuple_size_v<decltype(eingabe.sonstigeNoten)> ==
+                std::tuple_size_v<decltype(sonstige_)>);
   for (std::size_t n = 0; n < eingabe.sonstigeNoten.size(); ++n) {
     eingabe.sonstigeNoten[n] = controls()[sonstige_[n]].text;
   }
-  const NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
+  NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(ergebnis.fehler);
-    return;
+    return refusedOutcome(std::move(ergebnis.fehler));
   }
-  writeIfGiven(kDurchschnitt_, ergebnis.kDurchschnitt);
-  writeIfGiven(lDurchschnitt_, ergebnis.lDurchschnitt);
-  writeIfGiven(notenDurchschnitt_, ergebnis.notenDurchschnitt);
-  writeIfGiven(note_, ergebnis.note);
-  showRechenweg(Rechenweg_Noten_W(eingabe, ergebnis, decimalSeparator()));
+  std::vector<std::string> rechenweg = Rechenweg_Noten_W(eingabe, ergebnis, decimalSeparator());
+  // The texts first: the result is moved into the outcome beside them.
+  std::vector<std::pair<int, std::optional<std::string>>> texts{
+      {kDurchschnitt_, ergebnis.kDurchschnitt},
+      {lDurchschnitt_, ergebnis.lDurchschnitt},
+      {notenDurchschnitt_, ergebnis.notenDurchschnitt},
+      {note_, ergebnis.note}};
+  return resultsOutcome(std::move(texts), std::move(ergebnis), std::move(rechenweg));
 }
 
 // The focus goes to the first class test while the class tests are shown, else to the first

@@ -19,7 +19,7 @@ class NotenWPage : public CalculatorPage {
   void choose(int row) override;
 
  private:
-  void calculate() override;
+  PageOutcome calculate() const override;
   void neueEingabe() override;
   void tabStopsAus() override;
   int advanceTarget(int row) const override;
@@ -34,8 +34,9 @@ class NotenWPage : public CalculatorPage {
   int classTestBox_;
   int classTestFrame_;
   int classTestLabel_;
-  std::vector<int> klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
-  std::vector<int> sonstige_;         // L1_Edit1 to L39_Edit1
+  // As many as the core reads.
+  std::array<int, kKlassenarbeitFelder> klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
+  std::array<int, kSonstigeNotenFelder> sonstige_;         // L1_Edit1 to L39_Edit1
   int kDurchschnitt_;
   int lDurchschnitt_;
   int notenDurchschnitt_;

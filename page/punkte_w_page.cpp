@@ -19,7 +19,7 @@ PunkteWPage::PunkteWPage(PageContext& context)
       weightField_(rowOf("KL1_andereW_Edit2")),
       percentLabel_(rowOf("Proz1_Label2")),
       klausur_(rowOf("KL1_Edit2")),
-      sonstige_(rowsOf("P", "_Edit2", 1, 16)),
+      sonstige_(rowsOf<kSonstigePunkteFelder>("P", "_Edit2")),
       pDurchschnitt_(rowOf("PDurchschnitt_Edit2")),
       punkteDurchschnitt_(mainResult()),
       punkte_(rowOf("Punkte_Edit2")) {
@@ -36,7 +36,7 @@ PunkteWPage::PunkteWPage(PageContext& context)
   // button.
   chainFields({weightField_}, 2, klausur_);
   chainFields({klausur_}, 2, sonstige_[0]);
-  chainFields(sonstige_, 2, button());
+  chainFields({sonstige_.begin(), sonstige_.end()}, 2, button());
 
   for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
     if (controls()[weightRadios_[k]].checked) {
@@ -45,23 +45,27 @@ PunkteWPage::PunkteWPage(PageContext& context)
   }
 }
 
-void PunkteWPage::calculate() {
+PageOutcome PunkteWPage::calculate() const {
   PunkteWEingabe eingabe;
   eingabe.klausur = controls()[klausur_].text;
   eingabe.wichtung = wichtung_;
   eingabe.wichtungText = controls()[weightField_].text;
+  static_assert(std::tuple_size_v<decltype(eingabe.sonstigePunkte)> ==
+                std::tuple_size_v<decltype(sonstige_)>);
   for (std::size_t n = 0; n < eingabe.sonstigePunkte.size(); ++n) {
     eingabe.sonstigePunkte[n] = controls()[sonstige_[n]].text;
   }
-  const PunkteWErgebnis ergebnis = Rechne_Punkte_W(eingabe, decimalSeparator());
+  PunkteWErgebnis ergebnis = Rechne_Punkte_W(eingabe, decimalSeparator());
   if (ergebnis.hatFehler()) {
-    showErrors(ergebnis.fehler);
-    return;
+    return refusedOutcome(std::move(ergebnis.fehler));
   }
-  writeIfGiven(pDurchschnitt_, ergebnis.pDurchschnitt);
-  writeIfGiven(punkteDurchschnitt_, ergebnis.punkteDurchschnitt);
-  writeIfGiven(punkte_, ergebnis.punkte);
-  showRechenweg(Rechenweg_Punkte_W(eingabe, ergebnis, decimalSeparator()));
+  std::vector<std::string> rechenweg = Rechenweg_Punkte_W(eingabe, ergebnis, decimalSeparator());
+  // The texts first: the result is moved into the outcome beside them.
+  std::vector<std::pair<int, std::optional<std::string>>> texts{
+      {pDurchschnitt_, ergebnis.pDurchschnitt},
+      {punkteDurchschnitt_, ergebnis.punkteDurchschnitt},
+      {punkte_, ergebnis.punkte}};
+  return resultsOutcome(std::move(texts), std::move(ergebnis), std::move(rechenweg));
 }
 
 void PunkteWPage::neueEingabe() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/calculations.h"
@@ -18,7 +19,7 @@ class PunkteWPage : public CalculatorPage {
   void choose(int row) override;
 
  private:
-  void calculate() override;
+  PageOutcome calculate() const override;
   void neueEingabe() override;
   void tabStopsAus() override;
 
@@ -26,7 +27,8 @@ class PunkteWPage : public CalculatorPage {
   int weightField_;
   int percentLabel_;
   int klausur_;
-  std::vector<int> sonstige_;  // P1_Edit2 to P16_Edit2
+  std::array<int, kSonstigePunkteFelder>
+      sonstige_;  // P1_Edit2 to P16_Edit2, as many as the core reads
   int pDurchschnitt_;
   int punkteDurchschnitt_;
   int punkte_;

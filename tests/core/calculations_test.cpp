@@ -513,3 +513,72 @@ TEST(Calculations, NoInfinityOrNanReachesAResultText) {
 
 }  // namespace
 }  // namespace ferolim
+
+namespace ferolim {
+namespace {
+
+// The numbers beside the texts: exact sums and counts, the doubles the rules decide on, the
+// weight as used, and whether each double is the exact decimal value.
+TEST(CalculationNumbers, BesideTheTexts) {
+  NotenWEingabe noten;
+  noten.anzahlKlassenarbeiten = 2;
+  noten.klassenarbeiten = fields<kKlassenarbeitFelder>({"3", "2"});
+  noten.sonstigeNoten = fields<kSonstigeNotenFelder>({"4", "3", "", "5", "3"});
+  const NotenWErgebnis info = Rechne_Noten_W(noten, ",");
+  ASSERT_TRUE(info.klassenarbeitenMittel && info.wichtung && info.gewichtet);
+  EXPECT_EQ(info.klassenarbeitenMittel->summe, 5u);
+  EXPECT_EQ(info.klassenarbeitenMittel->anzahl, 2u);
+  EXPECT_TRUE(info.klassenarbeitenMittel->exakt);
+  EXPECT_EQ(info.sonstigeMittel.summe, 15u);
+  EXPECT_EQ(info.sonstigeMittel.anzahl, 4u);
+  EXPECT_EQ(info.sonstigeMittel.wert, 3.75);
+  EXPECT_FALSE(info.wichtung->getippt);
+  EXPECT_EQ(info.wichtung->prozent.digits, "3");
+  EXPECT_EQ(info.wichtung->prozent.power, 1);
+  EXPECT_EQ(info.wichtung->wert, 0.3);
+  EXPECT_FALSE(info.wichtung->exakt);  // 0.3 has no exact double
+  EXPECT_EQ(info.gewichtet->wert, 3.375);
+  EXPECT_TRUE(info.gewichtet->exakt);  // the weight is rounded, the weighted value is not
+
+  // 2 3 5 2 at 30 %, others 4 2 1 2 1 5 1: 2,5 in decimal, just below in binary.
+  noten.anzahlKlassenarbeiten = 4;
+  noten.klassenarbeiten = fields<kKlassenarbeitFelder>({"2", "3", "5", "2"});
+  noten.sonstigeNoten = fields<kSonstigeNotenFelder>({"4", "2", "1", "2", "1", "5", "1"});
+  const NotenWErgebnis knapp = Rechne_Noten_W(noten, ",");
+  EXPECT_FALSE(knapp.sonstigeMittel.exakt);  // 16/7
+  EXPECT_LT(knapp.gewichtet->wert, 2.5);
+  EXPECT_FALSE(knapp.gewichtet->exakt);
+  EXPECT_EQ(knapp.note, "        2");
+
+  // Without class tests only the other grades' average.
+  noten.anzahlKlassenarbeiten = 0;
+  const NotenWErgebnis keine = Rechne_Noten_W(noten, ",");
+  EXPECT_FALSE(keine.klassenarbeitenMittel || keine.wichtung || keine.gewichtet);
+
+  // A typed weight: exactly as typed; 25 % and 50 % are exact doubles.
+  PunkteWEingabe punkte;
+  punkte.klausur = "07";
+  punkte.wichtung = KlausurWichtung::Andere;
+  punkte.wichtungText = "2,5e1";
+  punkte.sonstigePunkte = fields<kSonstigePunkteFelder>({"08", "", "09"});
+  const PunkteWErgebnis typed = Rechne_Punkte_W(punkte, ",");
+  EXPECT_EQ(typed.klausurPunkte, 7);
+  EXPECT_TRUE(typed.wichtung.getippt);
+  EXPECT_EQ(typed.wichtung.prozent.digits, "25");
+  EXPECT_EQ(typed.wichtung.prozent.power, 0);
+  EXPECT_TRUE(typed.wichtung.exakt);
+  EXPECT_EQ(typed.sonstigeMittel.wert, 8.5);
+  EXPECT_EQ(typed.gewichtet.wert, 8.125);  // 7 * 25 % + 8,5 * 75 %
+  EXPECT_TRUE(typed.gewichtet.exakt);
+  EXPECT_EQ(typed.gewichteterWert, typed.gewichtet.wert);
+
+  const DurchschnittErgebnis drittel =
+      Rechne_Noten_D(fields<kDurchschnittFelder>({"1", "2", "2"}), ",");
+  EXPECT_EQ(drittel.mittel.summe, 5u);
+  EXPECT_EQ(drittel.mittel.anzahl, 3u);
+  EXPECT_FALSE(drittel.mittel.exakt);
+  EXPECT_EQ(drittel.text, "  1,667");
+}
+
+}  // namespace
+}  // namespace ferolim
