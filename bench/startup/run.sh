@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Start-up benchmark: starts Ferolim, galculator and speedcrunch on a private virtual X server in
+# Start-up benchmark: starts Ferolim, its floor (a bare Qt window of the same size with one label,
+# bench/startup/floor_window.cpp), galculator and speedcrunch on a private virtual X server in
 # paired, interleaved rounds and prints the medians of the time to the mapped window, the time to
-# the first complete paint and the resident memory, with Ferolim's ratios against each peer.
+# the first complete paint and the resident memory, with Ferolim's ratios against each of them
+# and against its goals: the mapped window within 1.5 times the floor's time and half
+# galculator's, the resident memory at most galculator's.
 #
 # Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose]
-#                             [--no-session-bus] [--desktop NAME]
+#                             [--no-session-bus] [--desktop NAME] [--no-peers]
+#                             [--with NAME=COMMAND ...]
 #   The programs run as on a GNOME desktop: under a private D-Bus session bus and with
 #   XDG_CURRENT_DESKTOP=GNOME, which makes Qt programs look for the GTK theme plugin.
 #   --no-session-bus leaves the bus out (each program then looks for one and gives up on its
 #   own); --desktop NAME names another desktop, --desktop '' none.
+#   --no-peers leaves galculator and speedcrunch out (Ferolim and its floor only), --with adds a
+#   program to the rounds, such as an earlier build of Ferolim to compare a change with.
 # The build folder is build-bench, or FEROLIM_BUILD_DIR when set.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,6 +25,8 @@ quiet_ms=250
 verbose=()
 session_bus=true
 desktop=GNOME
+peers=(galculator=galculator speedcrunch=speedcrunch)
+extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -27,7 +35,9 @@ while [ $# -gt 0 ]; do
     --verbose) verbose=(--verbose); shift ;;
     --no-session-bus) session_bus=false; shift ;;
     --desktop) desktop="$2"; shift 2 ;;
-    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    --no-peers) peers=(); shift ;;
+    --with) extra+=("$2"); shift 2 ;;
+    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 build="${FEROLIM_BUILD_DIR:-build-bench}"
@@ -54,8 +64,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target ferolim startup_probe -j2 >/dev/null
+cmake --build "$build" --target ferolim floor_window startup_probe -j2 >/dev/null
 ferolim="$PWD/$build/app/ferolim"
+floor="$PWD/$build/bench/startup/floor_window"
 probe="$PWD/$build/bench/startup/startup_probe"
 
 # A private X server and a fresh home, the same for every program: no window manager, no
@@ -89,5 +100,6 @@ echo "Start-up benchmark: $runs rounds after $warmup warm-up rounds on display :
   "(LANG=$lang, session bus: $session_bus, desktop: ${desktop:-none})"
 "${environment[@]}" "${wrapper[@]}" "$probe" --runs "$runs" --warmup "$warmup" \
   --quiet-ms "$quiet_ms" "${verbose[@]}" \
-  "ferolim=$ferolim" "galculator=galculator" "speedcrunch=speedcrunch" \
+  --goal floor:map:1.5 --goal galculator:map:0.5 --goal galculator:rss:1.0 \
+  "ferolim=$ferolim" "floor=$floor" "${peers[@]}" "${extra[@]}" \
   2> >(grep -v -e '^\[galculator\]' -e '^QStandardPaths' -e '^dbus-daemon' -e '^SpiRegistry' -e '^X connection to' >&2)

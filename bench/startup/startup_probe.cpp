@@ -12,8 +12,10 @@
 // runs on that X server, so every change inside its window's rectangle is its own.
 //
 // Usage: startup_probe [--runs N] [--warmup N] [--quiet-ms N] [--timeout-ms N] [--verbose]
-//                      NAME=COMMAND [NAME=COMMAND ...]
-// COMMAND is split at blanks; the first NAME is the program measured against the others.
+//                      [--goal PEER:FIELD:MAX ...] NAME=COMMAND [NAME=COMMAND ...]
+// COMMAND is split at blanks; the first NAME is the program measured against the others. A goal
+// is a ratio of the first program to PEER that FIELD (map, paint, rss) should stay at or below;
+// each is printed with the measured ratio and whether it is met.
 
 #include <poll.h>
 #include <signal.h>
@@ -59,12 +61,19 @@ struct Sample {
   int damage_events = 0;
 };
 
+struct Goal {
+  std::string peer;
+  std::string field;  // map, paint or rss
+  double max_ratio = 0;
+};
+
 struct Options {
   int runs = 10;
   int warmup = 2;
   double quiet_ms = 250;
   double timeout_ms = 20000;
   bool verbose = false;
+  std::vector<Goal> goals;
   std::vector<Program> programs;
 };
 
@@ -315,6 +324,18 @@ Options ParseOptions(int argc, char** argv) {
       options.timeout_ms = value();
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--goal") {
+      if (i + 1 >= argc) {
+        throw std::runtime_error("--goal needs PEER:FIELD:MAX");
+      }
+      const std::string goal = argv[++i];
+      const size_t first = goal.find(':');
+      const size_t second = goal.find(':', first + 1);
+      if (first == std::string::npos || second == std::string::npos) {
+        throw std::runtime_error("--goal needs PEER:FIELD:MAX, not " + goal);
+      }
+      options.goals.push_back({goal.substr(0, first), goal.substr(first + 1, second - first - 1),
+                               std::atof(goal.c_str() + second + 1)});
     } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {
       Program program{arg.substr(0, eq), {}};
       std::istringstream words(arg.substr(eq + 1));
@@ -332,7 +353,7 @@ Options ParseOptions(int argc, char** argv) {
   if (options.programs.empty() || options.runs < 1) {
     throw std::runtime_error(
         "usage: startup_probe [--runs N] [--warmup N] [--quiet-ms N] [--timeout-ms N] "
-        "[--verbose] NAME=COMMAND [NAME=COMMAND ...]");
+        "[--verbose] [--goal PEER:FIELD:MAX ...] NAME=COMMAND [NAME=COMMAND ...]");
   }
   return options;
 }
@@ -412,21 +433,42 @@ int Run(const Options& options) {
                 column(p, map), column(p, paint), column(p, rss), column(p, pss));
   }
 
+  // The median of the per-round ratios of the first program to program p.
+  auto ratio = [&](size_t p, auto field) {
+    std::vector<double> values;
+    for (const auto& samples : rounds) {
+      values.push_back(field(samples[0]) / field(samples[p]));
+    }
+    return Median(values);
+  };
   if (n > 1) {
     std::printf("\nRatios %s / peer (median of the per-round ratios)\n",
                 options.programs[0].name.c_str());
     std::printf("%-14s %10s %10s %10s %10s\n", "peer", "map", "paint", "RSS", "PSS");
     for (size_t p = 1; p < n; ++p) {
-      auto ratio = [&](auto field) {
-        std::vector<double> values;
-        for (const auto& samples : rounds) {
-          values.push_back(field(samples[0]) / field(samples[p]));
-        }
-        return Median(values);
-      };
       std::printf("%-14s %10.2f %10.2f %10.2f %10.2f\n", options.programs[p].name.c_str(),
-                  ratio(map), ratio(paint), ratio(rss), ratio(pss));
+                  ratio(p, map), ratio(p, paint), ratio(p, rss), ratio(p, pss));
     }
+  }
+  if (!options.goals.empty()) {
+    std::printf("\nGoals\n");
+  }
+  for (const Goal& goal : options.goals) {
+    size_t p = 1;
+    while (p < n && options.programs[p].name != goal.peer) {
+      ++p;
+    }
+    if (p == n || (goal.field != "map" && goal.field != "paint" && goal.field != "rss")) {
+      std::printf("%s %s / %s: not measured in this run\n", options.programs[0].name.c_str(),
+                  goal.field.c_str(), goal.peer.c_str());
+      continue;
+    }
+    const double measured = goal.field == "map"     ? ratio(p, map)
+                            : goal.field == "paint" ? ratio(p, paint)
+                                                    : ratio(p, rss);
+    std::printf("%s %s / %s: %.2f, goal at most %.2f: %s\n", options.programs[0].name.c_str(),
+                goal.field.c_str(), goal.peer.c_str(), measured, goal.max_ratio,
+                measured <= goal.max_ratio ? "met" : "not met");
   }
   return failures ? 2 : 0;
 }
