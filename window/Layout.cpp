@@ -138,6 +138,44 @@ void growToCaption(QWidget* control) {
                   std::max(control->height(), needed.height()));
 }
 
+namespace {
+
+// The page a row sits on: the row itself for a page, -1 for the page control.
+int pageOf(int row) {
+  for (int at = row; at >= 0; at = parentRow(at)) {
+    if (layoutRow(at).kind == ControlKind::Page) {
+      return at;
+    }
+  }
+  return -1;
+}
+
+// Builds, in table order, every row not built yet that `wanted` picks (the table lists every
+// container before what it holds), then names each field built by the label beside it, for
+// assistive technology. Returns the rows built.
+template <typename Wanted>
+std::vector<int> buildRows(QWidget* form, std::vector<QWidget*>& controls, Wanted wanted) {
+  std::vector<int> built;
+  for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
+    if (controls[std::size_t(row)] == nullptr && wanted(row)) {
+      const int parent = parentRow(row);
+      controls[std::size_t(row)] = build(row, parent < 0 ? form : controls[std::size_t(parent)]);
+      built.push_back(row);
+    }
+  }
+  for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
+    if (layoutRow(row).labelFor.empty() || controls[std::size_t(row)] == nullptr) {
+      continue;
+    }
+    if (QWidget* field = controls[std::size_t(rowOf(layoutRow(row).labelFor))]) {
+      static_cast<QLabel*>(controls[std::size_t(row)])->setBuddy(field);
+    }
+  }
+  return built;
+}
+
+}  // namespace
+
 std::vector<QWidget*> buildLayout(QWidget* form) {
   form->setObjectName(fromUtf8(kWindow.name));
   form->setWindowTitle(fromUtf8(kWindow.caption));
@@ -145,21 +183,22 @@ std::vector<QWidget*> buildLayout(QWidget* form) {
   windowFont.setPixelSize(scaled(kWindow.fontHeight));
   form->setFont(windowFont);
   form->resize(scaled(kWindow.clientWidth), scaled(kWindow.clientHeight));
-  // The table lists every container before what it holds.
-  std::vector<QWidget*> controls;
-  controls.reserve(layoutRows().size());
-  for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
-    const int parent = parentRow(row);
-    controls.push_back(build(row, parent < 0 ? form : controls[std::size_t(parent)]));
-  }
-  // Each label names the field beside it, for assistive technology.
-  for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
-    if (!layoutRow(row).labelFor.empty()) {
-      static_cast<QLabel*>(controls[std::size_t(row)])
-          ->setBuddy(controls[std::size_t(rowOf(layoutRow(row).labelFor))]);
+  std::vector<QWidget*> controls(layoutRows().size(), nullptr);
+  // The page control adds its pages in table order, so the first page is the one in front.
+  int front = -1;
+  buildRows(form, controls, [&front](int row) {
+    const int page = pageOf(row);
+    if (front < 0 && page >= 0) {
+      front = page;
     }
-  }
+    return page < 0 || page == row || page == front;
+  });
   return controls;
+}
+
+std::vector<int> buildOtherPages(std::vector<QWidget*>& controls) {
+  // What is left sits on a page, and every page is built: no row needs the window as parent.
+  return buildRows(nullptr, controls, [](int) { return true; });
 }
 
 }  // namespace ferolim

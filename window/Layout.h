@@ -6,12 +6,16 @@ class QWidget;
 
 namespace ferolim {
 
-// Builds the window's fixed layout into `form`: the page control, the five pages and a control
-// for every row of the layout table (page/layout.h), each with its objectName (the row's name),
-// place, font, caption, Tab position and length limit. What changes while the program runs
-// (texts, visibility, tab stops, choices) is the page model's to say. Returns the controls by
-// row.
+// Builds the window's fixed layout into `form`: the page control with every page's tab, and a
+// control for every row of the layout table (page/layout.h) on the page in front, each with its
+// objectName (the row's name), place, font, caption, Tab position and length limit. What changes
+// while the program runs (texts, visibility, tab stops, choices) is the page model's to say.
+// Returns the controls by row; the rows of the pages behind the front one stay nullptr until
+// buildOtherPages builds them, so that the window shows sooner.
 std::vector<QWidget*> buildLayout(QWidget* form);
+
+// Builds the controls of the pages behind the front one into `controls`; returns their rows.
+std::vector<int> buildOtherPages(std::vector<QWidget*>& controls);
 
 // Captions are never clipped: a label or radio button whose caption needs a little more room
 // than the scaled design size (fonts differ slightly between platforms, and some captions

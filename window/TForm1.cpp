@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "window/Layout.h"
 #include "window/toolkit/CalcButton.h"
@@ -63,56 +64,85 @@ void TForm1::FormCreate() {
 
 void TForm1::connectEvents() {
   for (int row = 0; row < static_cast<int>(controls_.size()); ++row) {
-    QWidget* control = controls_[std::size_t(row)];
-    switch (layoutRow(row).kind) {
-      case ControlKind::Entry:
-        // Every change of the text, the user's or a program's: the window's own are skipped.
-        connect(as<EntryField>(control), &EntryField::changed, this,
-                [this, row](EntryField* field) {
-                  if (!applying_) {
-                    apply(model_.edit(row, field->text().toStdString()));
-                  }
-                });
-        break;
-      case ControlKind::Button:
-        connect(as<CalcButton>(control), &QPushButton::clicked, this,
-                [this, row] { apply(model_.press(row)); });
-        connect(as<CalcButton>(control), &CalcButton::copyPressed, this, [this, row] {
-          if (const auto text = model_.copy(row)) {
-            QGuiApplication::clipboard()->setText(fromUtf8(*text));
-          }
-        });
-        break;
-      case ControlKind::Display:
-        // The field's menu copies the page's Rechenweg beside the field's own text.
-        as<DisplayField>(control)->setRechenwegSource([this, row] {
-          const CalculatorPage* page = model_.pageOf(row);
-          return page != nullptr ? fromUtf8(page->rechenweg()) : QString();
-        });
-        break;
-      case ControlKind::Radio: {
-        // One connection per group; the button's id is its row.
-        QButtonGroup* group = radioGroupOf(control->parentWidget());
-        if (group->button(row) == group->buttons().front()) {
-          connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-            if (checked && !applying_) {
-              apply(model_.choose(id));
-            }
-          });
-        }
-        break;
-      }
-      default:
-        break;
+    if (controls_[std::size_t(row)] != nullptr) {
+      connectRow(row);
     }
   }
-  // The "andere Wichtung" buttons' mnemonic, pressed again, goes into the typed weight.
-  as<RadioButton>(controls_[std::size_t(rowOf("KA_andereW_Radio1"))])
-      ->setCompanionField(controls_[std::size_t(rowOf("KA_andereW_Edit1"))]);
-  as<RadioButton>(controls_[std::size_t(rowOf("KL1_andereW_Radio2"))])
-      ->setCompanionField(controls_[std::size_t(rowOf("KL1_andereW_Edit2"))]);
-
+  connectCompanionFields();
   connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
+}
+
+void TForm1::connectRow(int row) {
+  QWidget* control = controls_[std::size_t(row)];
+  switch (layoutRow(row).kind) {
+    case ControlKind::Entry:
+      // Every change of the text, the user's or a program's: the window's own are skipped.
+      connect(as<EntryField>(control), &EntryField::changed, this, [this, row](EntryField* field) {
+        if (!applying_) {
+          apply(model_.edit(row, field->text().toStdString()));
+        }
+      });
+      break;
+    case ControlKind::Button:
+      connect(as<CalcButton>(control), &QPushButton::clicked, this,
+              [this, row] { apply(model_.press(row)); });
+      connect(as<CalcButton>(control), &CalcButton::copyPressed, this, [this, row] {
+        if (const auto text = model_.copy(row)) {
+          QGuiApplication::clipboard()->setText(fromUtf8(*text));
+        }
+      });
+      break;
+    case ControlKind::Display:
+      // The field's menu copies the page's Rechenweg beside the field's own text.
+      as<DisplayField>(control)->setRechenwegSource([this, row] {
+        const CalculatorPage* page = model_.pageOf(row);
+        return page != nullptr ? fromUtf8(page->rechenweg()) : QString();
+      });
+      break;
+    case ControlKind::Radio: {
+      // One connection per group; the button's id is its row.
+      QButtonGroup* group = radioGroupOf(control->parentWidget());
+      if (group->button(row) == group->buttons().front()) {
+        connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+          if (checked && !applying_) {
+            apply(model_.choose(id));
+          }
+        });
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The "andere Wichtung" buttons' mnemonic, pressed again, goes into the typed weight.
+void TForm1::connectCompanionFields() {
+  for (const auto& [radio, field] : {std::pair{"KA_andereW_Radio1", "KA_andereW_Edit1"},
+                                     std::pair{"KL1_andereW_Radio2", "KL1_andereW_Edit2"}}) {
+    QWidget* radioControl = controls_[std::size_t(rowOf(radio))];
+    QWidget* fieldControl = controls_[std::size_t(rowOf(field))];
+    if (radioControl != nullptr && fieldControl != nullptr) {
+      as<RadioButton>(radioControl)->setCompanionField(fieldControl);
+    }
+  }
+}
+
+void TForm1::buildOtherPages() {
+  if (otherPagesBuilt_) {
+    return;
+  }
+  otherPagesBuilt_ = true;
+  const std::vector<int> rows = ferolim::buildOtherPages(controls_);
+  applying_ = true;
+  for (const int row : rows) {
+    applyRow(row);
+  }
+  applying_ = false;
+  for (const int row : rows) {
+    connectRow(row);
+  }
+  connectCompanionFields();
 }
 
 void TForm1::apply(const Changes& changes) {
@@ -122,14 +152,18 @@ void TForm1::apply(const Changes& changes) {
   }
   applying_ = false;
   if (changes.focus) {
+    buildOtherPages();  // the focus may only move to a control that exists
     focusAndSelectIfShown(controls_[std::size_t(changes.focus->row)]);
   }
 }
 
 // Each property is written only when it differs: writing an edit field's text moves its cursor.
 void TForm1::applyRow(int row) {
-  const ControlState& state = model_.state(row);
   QWidget* control = controls_[std::size_t(row)];
+  if (control == nullptr) {
+    return;  // its page shows the model's state once it is built
+  }
+  const ControlState& state = model_.state(row);
   const LayoutRow& layout = layoutRow(row);
   if (layout.kind != ControlKind::Page && control->isHidden() == state.shown) {
     control->setVisible(state.shown);
@@ -225,6 +259,7 @@ bool TForm1::focusNextPrevChild(bool next) {
 // since the tab bar takes no focus), the focus goes to the first tab stop of the new page. The
 // Info page has none: it keeps the focus on itself, so that Ctrl+Tab works from there too.
 void TForm1::pageChanged() {
+  buildOtherPages();
   QWidget* focused = focusWidget();
   if (focused != nullptr && !PageControl->isAncestorOf(focused)) {
     return;
@@ -241,10 +276,20 @@ void TForm1::pageChanged() {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_) {
     activatedOnce_ = true;
+    // From now on keys come in, Ctrl+Tab among them.
+    buildOtherPages();
     const QList<QWidget*> stops = tabStops(this);
     if (!stops.isEmpty()) {
       stops.front()->setFocus(Qt::ActiveWindowFocusReason);
     }
   }
   QWidget::changeEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  if (!otherPagesBuilt_) {
+    // Right after the first paint, unless the activation or the user came first.
+    QTimer::singleShot(0, this, &TForm1::buildOtherPages);
+  }
+  QWidget::paintEvent(event);
 }

@@ -23,20 +23,27 @@ class TForm1 : public QWidget {
   // The Tab key walks the layout's Tab order, not Qt's creation order.
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Start-up: every control shows the model's state at start (hidden fields, tab stops, captions,
   // the Info text).
   void FormCreate();
   void connectEvents();
+  void connectRow(int row);
+  void connectCompanionFields();
+  // The pages behind the front one are built once the window is up: at its first activation,
+  // when the user turns to one of them first, or after the first paint, whichever comes first.
+  void buildOtherPages();
   // Applies what an event changed: the changed rows' states, then the focus move.
   void apply(const ferolim::Changes& changes);
   void applyRow(int row);
   void pageChanged();
 
   ferolim::Form model_;
-  std::vector<QWidget*> controls_;  // by layout row
+  std::vector<QWidget*> controls_;  // by layout row; nullptr until its page is built
   QTabWidget* PageControl = nullptr;
   bool applying_ = false;  // the window's own writes are no user events
   bool activatedOnce_ = false;
+  bool otherPagesBuilt_ = false;
 };
