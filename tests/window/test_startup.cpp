@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -360,6 +361,40 @@ class StartupTest : public QObject {
         const auto [where, isNew] = owners.emplace(name, control->objectName());
         QVERIFY2(isNew, qPrintable(page + ": \"" + name + "\" names both " + where->second +
                                    " and " + control->objectName()));
+      }
+    }
+  }
+  // The window shows before it has built the pages behind the front one. A page that the user
+  // turns to before they are built (a click on its tab before the window was ever active) shows
+  // the same controls, texts and choices as in a window that built it beforehand.
+  void pageTurnedToAtOnce() {
+    Window built;
+    TForm1 early;
+    early.setAttribute(Qt::WA_ShowWithoutActivating);
+    early.show();
+    auto* pages = early.findChild<QTabWidget*>("PageControl");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    QCOMPARE(pages->currentWidget()->objectName(), kPages[1]);
+    for (const QString& page : kPages) {
+      for (QWidget* control : built.widget(page)->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty()) {
+          continue;  // a part of a control, such as a line edit's clear button
+        }
+        const QString name = page + "/" + control->objectName();
+        auto* twin = early.findChild<QWidget*>(control->objectName());
+        QVERIFY2(twin != nullptr, qPrintable(name + " missing"));
+        QCOMPARE(
+            name + (twin->isVisibleTo(pages->widget(kPages.indexOf(page))) ? " shown" : " hidden"),
+            name + (control->isVisibleTo(built.widget(page)) ? " shown" : " hidden"));
+        QCOMPARE(twin->geometry(), control->geometry());
+        QCOMPARE(twin->font(), control->font());
+        if (auto* field = qobject_cast<QLineEdit*>(control)) {
+          QCOMPARE(qobject_cast<QLineEdit*>(twin)->text(), field->text());
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+          QCOMPARE(qobject_cast<QAbstractButton*>(twin)->text(), button->text());
+          QCOMPARE(qobject_cast<QAbstractButton*>(twin)->isChecked(), button->isChecked());
+        }
       }
     }
   }
