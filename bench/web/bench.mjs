@@ -10,9 +10,16 @@
 //   loaded, what was typed meanwhile handed to it), over N cold loads, each in a fresh browser
 //   context with empty caches and no service worker; beside it the same for a bare page of one
 //   field and one script, the floor that the browser and the machine set;
+//   Each load of the site is paired with a load of the bare page, and the ratios of the two are
+//   the figures that hold on a busy machine: input-ready at most 1.3 times the bare page's, the
+//   model attached at most 2 times;
 // - keystroke: from a key's keydown to the page's new state laid out (the model's answer
-//   applied and the layout computed), over a run of typed marks and calculations.
-//   node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400]
+//   applied and the layout computed), over a run of typed marks and calculations, and the page's
+//   own share of it (at most 0.5 ms).
+// With --engine firefox or webkit it measures the start and the page's own share in Firefox ESR
+// or WebKitGTK (tests/web/engines.mjs) instead; there every load is served from a new port, a
+// new origin with nothing cached and no service worker.
+//   node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400] [--engine chromium]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -28,10 +35,11 @@ const { values } = parseArgs({
     site: { type: 'string' },
     loads: { type: 'string', default: '15' },
     marks: { type: 'string', default: '400' },
+    engine: { type: 'string', default: 'chromium' },
   },
 });
-if (!values.site) {
-  console.error('usage: node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400]');
+if (!values.site || !['chromium', 'firefox', 'webkit'].includes(values.engine)) {
+  console.error('usage: node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400] [--engine chromium|firefox|webkit]');
   process.exit(2);
 }
 
@@ -42,6 +50,51 @@ const median = (list) => {
 };
 const percentile = (list, p) => [...list].sort((a, b) => a - b)[Math.min(list.length - 1, Math.floor(list.length * p))];
 const kb = (bytes) => (bytes / 1000).toFixed(1);
+const line = (list) => `median ${median(list).toFixed(1)} ms, min ${Math.min(...list).toFixed(1)} ms, max ${Math.max(...list).toFixed(1)} ms`;
+const goal = (what, value, most, unit = '') =>
+  console.log(`  ${what}: ${value.toFixed(2)}${unit}, goal at most ${most}${unit}: ${value <= most ? 'met' : 'not met'}`);
+const loadAverage = () => os.loadavg().map((value) => value.toFixed(2)).join(' ');
+
+// The start's figures from paired loads: each site load's marks and the bare page's load after it.
+function reportStart(times) {
+  console.log(`navigation to input-ready, ${times.ready.length} cold loads: ${line(times.ready)}`);
+  console.log(`navigation to the model attached: ${line(times.attached)}`);
+  console.log(`a bare page (one field, one script) to input-ready: ${line(times.bare)}`);
+  const ratios = (list) => list.map((value, i) => value / times.bare[i]);
+  console.log('ratios to the bare page in the same pair (median of the pairs):');
+  goal('input-ready', median(ratios(times.ready)), 1.3, '×');
+  goal('model attached', median(ratios(times.attached)), 2, '×');
+}
+
+// The page's own share of a keystroke: the view's input handler (the model's answer applied) and
+// the layout, for a mark set and announced as typing does, without the browser's key handling.
+// Runs in the page; gives the time of each of `count` marks.
+function ownShare(count) {
+  const result = [];
+  for (let i = 0; i < count; i += 1) {
+    const field = document.getElementById(`N${1 + (i % 40)}_Edit3`);
+    if (i % 40 === 0) {
+      document.getElementById('Rechne_Button3').click();
+      document.getElementById('Rechne_Button3').click();
+    }
+    field.focus();
+    const start = performance.now();
+    field.value = String(1 + (i % 6));
+    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: field.value }));
+    void document.body.getBoundingClientRect();
+    result.push(performance.now() - start);
+  }
+  return result;
+}
+// Firefox and WebKit give times in whole milliseconds: there the goal is judged on the mean, in
+// Chromium (a tenth of a millisecond) on the median.
+function reportOwnShare(own, coarse) {
+  const mean = own.reduce((sum, value) => sum + value, 0) / own.length;
+  console.log(`the page's share (input handler and layout), ${own.length} marks: median ${median(own).toFixed(3)} ms, ` +
+    `mean ${mean.toFixed(3)} ms, min ${Math.min(...own).toFixed(3)} ms, 95th percentile ${percentile(own, 0.95).toFixed(3)} ms, ` +
+    `max ${Math.max(...own).toFixed(3)} ms`);
+  goal(`the page's share of a keystroke (${coarse ? 'mean' : 'median'})`, coarse ? mean : median(own), 0.5, ' ms');
+}
 
 const site = await serve(values.site, 0);
 // The floor: a page of one field whose one script focuses it and sets the mark.
@@ -49,6 +102,64 @@ const floor = mkdtempSync(path.join(os.tmpdir(), 'ferolim-bare-'));
 writeFileSync(path.join(floor, 'index.html'), '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Ferolim</title></head>' +
   '<body><input id="field" aria-label="Feld"><script src="bare.js"></script></body></html>');
 writeFileSync(path.join(floor, 'bare.js'), "document.getElementById('field').focus(); performance.mark('ferolim-ready');\n");
+const marks = Number(values.marks);
+console.log(`engine: ${values.engine}; load average (1, 5, 15 min) before: ${loadAverage()}`);
+if (values.engine !== 'chromium') {
+  try {
+    await measureElsewhere(values.engine);
+  } finally {
+    await site.close();
+    rmSync(floor, { recursive: true, force: true });
+  }
+  console.log(`load average after: ${loadAverage()}`);
+  process.exit(0);
+}
+
+// Firefox and WebKit through the tests' driver: every load from a server of its own, so that no
+// cache and no service worker of an earlier load is there.
+async function measureElsewhere(engine) {
+  const { launch } = await import('../../tests/web/engines.mjs');
+  const driver = await launch(engine, { lang: 'de-DE', width: 1024, height: 768 });
+  const marksAt = async (root, names) => {
+    const server = await serve(root, 0);
+    try {
+      await driver.goto(server.url);
+      for (let waited = 0; waited < 20000; waited += 20) {
+        const at = await driver.eval((list) => list.map((name) => performance.getEntriesByName(name)[0]?.startTime ?? null), names);
+        if (at.every((value) => value !== null)) return at;
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      throw new Error(`${engine}: no mark ${names.join(', ')} within 20 s`);
+    } finally {
+      await server.close();
+    }
+  };
+  try {
+    const times = { ready: [], attached: [], bare: [] };
+    for (let i = 0; i < Number(values.loads); i += 1) {
+      const [ready, attached] = await marksAt(values.site, ['ferolim-ready', 'ferolim-attached']);
+      times.ready.push(ready);
+      times.attached.push(attached);
+      times.bare.push((await marksAt(floor, ['ferolim-ready']))[0]);
+    }
+    reportStart(times);
+    const server = await serve(values.site, 0);
+    try {
+      await driver.goto(server.url);
+      for (let waited = 0; !(await driver.eval(() => document.documentElement.dataset.ready === 'true')); waited += 20) {
+        if (waited > 20000) throw new Error(`${engine}: the model never attached`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      await driver.click('tab-Noten_D');
+      reportOwnShare(await driver.eval(ownShare, marks), true);
+    } finally {
+      await server.close();
+    }
+  } finally {
+    await driver.close();
+  }
+}
+
 const browser = await puppeteer.launch({
   executablePath: process.env.FEROLIM_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
@@ -126,10 +237,7 @@ try {
     } finally {
       await bare.close();
     }
-    const line = (list) => `median ${median(list).toFixed(1)} ms, min ${Math.min(...list).toFixed(1)} ms, max ${Math.max(...list).toFixed(1)} ms`;
-    console.log(`navigation to input-ready, ${times.ready.length} cold loads: ${line(times.ready)}`);
-    console.log(`navigation to the model attached: ${line(times.attached)}`);
-    console.log(`a bare page (one field, one script) to input-ready: ${line(times.bare)}`);
+    reportStart(times);
   }
 
   // --- keystroke to the laid-out new state
@@ -148,7 +256,6 @@ try {
       });
     });
     await page.click('#tab-Noten_D');
-    const marks = Number(values.marks);
     let typed = 0;
     while (typed < marks) {
       await page.click('#N1_Edit3');
@@ -161,30 +268,11 @@ try {
     const times = await page.evaluate(() => window.keyTimes);
     console.log(`keystroke to laid-out state, ${times.length} typed marks: median ${median(times).toFixed(3)} ms, ` +
       `min ${Math.min(...times).toFixed(3)} ms, 95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
-    // The page's own share: the view's input handler (the model's answer applied) and the
-    // layout, for a mark set and announced as typing does, without the browser's key handling.
-    const own = await page.evaluate((count) => {
-      const result = [];
-      for (let i = 0; i < count; i += 1) {
-        const field = document.getElementById(`N${1 + (i % 40)}_Edit3`);
-        if (i % 40 === 0) {
-          document.getElementById('Rechne_Button3').click();
-          document.getElementById('Rechne_Button3').click();
-        }
-        field.focus();
-        const start = performance.now();
-        field.value = String(1 + (i % 6));
-        field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: field.value }));
-        void document.body.getBoundingClientRect();
-        result.push(performance.now() - start);
-      }
-      return result;
-    }, marks);
-    console.log(`the page's share (input handler and layout), ${own.length} marks: median ${median(own).toFixed(3)} ms, ` +
-      `min ${Math.min(...own).toFixed(3)} ms, 95th percentile ${percentile(own, 0.95).toFixed(3)} ms, max ${Math.max(...own).toFixed(3)} ms`);
+    reportOwnShare(await page.evaluate(ownShare, marks), false);
   }
 } finally {
   await browser.close();
   await site.close();
   rmSync(floor, { recursive: true, force: true });
 }
+console.log(`load average after: ${loadAverage()}`);
