@@ -18,8 +18,10 @@
 //   own share of it (at most 0.5 ms).
 // With --engine firefox or webkit it measures the start and the page's own share in Firefox ESR
 // or WebKitGTK (tests/web/engines.mjs) instead; there every load is served from a new port, a
-// new origin with nothing cached and no service worker.
+// new origin with nothing cached and no service worker. With --compare DIR2 (Chromium) another
+// build of the site is loaded in every round too, for what a change buys under the same load.
 //   node bench/web/bench.mjs --site DIR [--loads 15] [--marks 400] [--engine chromium]
+//                            [--compare DIR2]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -36,6 +38,7 @@ const { values } = parseArgs({
     loads: { type: 'string', default: '15' },
     marks: { type: 'string', default: '400' },
     engine: { type: 'string', default: 'chromium' },
+    compare: { type: 'string' },
   },
 });
 if (!values.site || !['chromium', 'firefox', 'webkit'].includes(values.engine)) {
@@ -56,8 +59,8 @@ const goal = (what, value, most, unit = '') =>
 const loadAverage = () => os.loadavg().map((value) => value.toFixed(2)).join(' ');
 
 // The start's figures from paired loads: each site load's marks and the bare page's load after it.
-function reportStart(times) {
-  console.log(`navigation to input-ready, ${times.ready.length} cold loads: ${line(times.ready)}`);
+function reportStart(times, what = 'the site') {
+  console.log(`${what}: navigation to input-ready, ${times.ready.length} cold loads: ${line(times.ready)}`);
   console.log(`navigation to the model attached: ${line(times.attached)}`);
   console.log(`a bare page (one field, one script) to input-ready: ${line(times.bare)}`);
   const ratios = (list) => list.map((value, i) => value / times.bare[i]);
@@ -216,7 +219,9 @@ try {
   // alternate with the site's, so that both see the same machine
   {
     const bare = await serve(floor, 0);
+    const other = values.compare ? await serve(values.compare, 0) : null;
     const times = { ready: [], attached: [], bare: [] };
+    const compared = { ready: [], attached: [], bare: times.bare };
     const load = async (url, marks) => {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
@@ -227,17 +232,25 @@ try {
       await context.close();
       return at;
     };
+    const site2 = ['ferolim-ready', 'ferolim-attached'];
     try {
       for (let i = 0; i < Number(values.loads); i += 1) {
-        const [ready, attached] = await load(site.url, ['ferolim-ready', 'ferolim-attached']);
-        times.ready.push(ready);
-        times.attached.push(attached);
+        // The order turns from round to round, so that neither build always comes first.
+        const first = i % 2 === 0 || !other ? [site.url, times] : [other.url, compared];
+        const second = first[1] === times ? [other?.url, compared] : [site.url, times];
+        for (const [url, list] of other ? [first, second] : [first]) {
+          const [ready, attached] = await load(url, site2);
+          list.ready.push(ready);
+          list.attached.push(attached);
+        }
         times.bare.push((await load(bare.url, ['ferolim-ready']))[0]);
       }
     } finally {
       await bare.close();
+      await other?.close();
     }
     reportStart(times);
+    if (other) reportStart(compared, values.compare);
   }
 
   // --- keystroke to the laid-out new state
