@@ -167,8 +167,11 @@ std::vector<int> buildRows(QWidget* form, std::vector<QWidget*>& controls, Wante
     if (layoutRow(row).labelFor.empty() || controls[std::size_t(row)] == nullptr) {
       continue;
     }
-    if (QWidget* field = controls[std::size_t(rowOf(layoutRow(row).labelFor))]) {
-      static_cast<QLabel*>(controls[std::size_t(row)])->setBuddy(field);
+    // Set once: setting it again would repaint a label already shown.
+    auto* label = static_cast<QLabel*>(controls[std::size_t(row)]);
+    QWidget* field = controls[std::size_t(rowOf(layoutRow(row).labelFor))];
+    if (field != nullptr && label->buddy() != field) {
+      label->setBuddy(field);
     }
   }
   return built;
