@@ -35,6 +35,9 @@ ControlState startState(const LayoutRow& row) {
       break;
     case ControlKind::Display:
       break;
+    case ControlKind::Table:
+      state.tabStop = true;
+      break;
   }
   return state;
 }
@@ -66,6 +69,10 @@ void ControlStates::setText(int row, std::string_view text) {
 
 void ControlStates::takeTypedText(int row, std::string_view text) {
   states_[std::size_t(row)].text = std::string(text);
+}
+
+void ControlStates::noteChanged(int row) {
+  touch(row);
 }
 
 void ControlStates::setCaption(int row, std::string_view caption) {

@@ -22,6 +22,8 @@ class ControlStates {
   void setText(int row, std::string_view text);
   // The text the user typed: the view shows it already, so the row is not noted for it.
   void takeTypedText(int row, std::string_view text);
+  // Notes the row for the view though its state is the same: text the view does not show yet.
+  void noteChanged(int row);
   void setCaption(int row, std::string_view caption);
   void setShown(int row, bool shown);
   void setTabStop(int row, bool tabStop);

@@ -1,6 +1,9 @@
 #include "page/form.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "page/pasted_class.h"
 
 namespace ferolim {
 
@@ -9,9 +12,18 @@ Form::Form(std::string decimalSeparator)
       notenW_(context_),
       punkteW_(context_),
       notenD_(context_, Seite::Noten_D),
-      punkteD_(context_, Seite::Punkte_D) {
+      punkteD_(context_, Seite::Punkte_D),
+      klasse_(context_, context_.decimalSeparator) {
   const std::size_t rows = layoutRows().size();
   pageByRow_.assign(rows, nullptr);
+  onClassPage_.assign(rows, 0);
+  for (int row = 0; row < static_cast<int>(rows); ++row) {
+    for (int at = row; at >= 0; at = parentRow(at)) {
+      if (at == klasse_.pageRow()) {
+        onClassPage_[std::size_t(row)] = 1;
+      }
+    }
+  }
   for (CalculatorPage* page :
        {static_cast<CalculatorPage*>(&notenW_), static_cast<CalculatorPage*>(&punkteW_),
         static_cast<CalculatorPage*>(&notenD_), static_cast<CalculatorPage*>(&punkteD_)}) {
@@ -47,6 +59,10 @@ Changes Form::changes() {
 }
 
 Changes Form::edit(int row, std::string_view text) {
+  if (onClassPage(row) && layoutRow(row).kind == ControlKind::Entry) {
+    klasse_.edit(row, text);
+    return changes();
+  }
   pageFor(row, ControlKind::Entry, "an edit reached a control that is no entry field:")
       .edit(row, text);
   return changes();
@@ -54,8 +70,10 @@ Changes Form::edit(int row, std::string_view text) {
 
 // The chosen radio button becomes the tab stop of its group, the others stop being tab stops.
 Changes Form::choose(int row) {
-  CalculatorPage& page =
-      pageFor(row, ControlKind::Radio, "a choice reached a control that is no radio button:");
+  CalculatorPage* page = nullptr;
+  if (!onClassPage(row) || layoutRow(row).kind != ControlKind::Radio) {
+    page = &pageFor(row, ControlKind::Radio, "a choice reached a control that is no radio button:");
+  }
   if (context_.controls[row].checked) {
     return changes();
   }
@@ -67,21 +85,114 @@ Changes Form::choose(int row) {
       context_.controls.setTabStop(other, other == row);
     }
   }
-  page.choose(row);
+  if (page != nullptr) {
+    page->choose(row);
+  } else {
+    klasse_.choose(row);
+  }
   return changes();
 }
 
 Changes Form::press(int row) {
+  if (onClassPage(row) && layoutRow(row).kind == ControlKind::Button) {
+    klasse_.press(row);
+    return changes();
+  }
   pageFor(row, ControlKind::Button, "a press reached a control that is no button:").press();
   return changes();
 }
 
 std::optional<std::string> Form::copy(int row) const {
+  if (onClassPage(row)) {
+    return klasse_.copy(row);
+  }
   const CalculatorPage* page = pageOf(row);
   if (page == nullptr) {
     return std::nullopt;
   }
   return page->copyText();
+}
+
+namespace {
+
+// The fields of the numbered family a mark field belongs to ("L5_Edit1": L1_Edit1, L2_Edit1, ...);
+// empty for a field without a running number (a typed weight).
+std::vector<int> familyOf(int row) {
+  const std::string_view name = layoutRow(row).name;
+  const std::size_t digits = name.find_first_of("0123456789");
+  const std::size_t suffix = name.find('_', digits);
+  if (digits == 0 || digits == std::string_view::npos || suffix == std::string_view::npos ||
+      name.find_first_not_of("0123456789", digits) != suffix || name.substr(suffix, 5) != "_Edit") {
+    return {};
+  }
+  const std::string_view prefix = name.substr(0, digits);
+  std::vector<int> family;
+  for (int number = 1;; ++number) {
+    const std::optional<int> member =
+        findRow(std::string(prefix) + std::to_string(number) + std::string(name.substr(suffix)));
+    if (!member) {
+      return family;
+    }
+    family.push_back(*member);
+  }
+}
+
+// The text cut to `limit` characters (UTF-8), as a field with that length limit takes it.
+std::string_view cutTo(std::string_view text, int limit) {
+  if (limit <= 0) {
+    return text;
+  }
+  int count = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && ++count > limit) {
+      return text.substr(0, at);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<Changes> Form::paste(int row, std::string_view text) {
+  const LayoutRow& control = layoutRow(row);
+  if (control.kind != ControlKind::Entry || pageByRow_[std::size_t(row)] == nullptr) {
+    return std::nullopt;
+  }
+  const std::vector<int> family = familyOf(row);
+  const std::vector<std::string> cells = splitPastedCells(text);
+  if (family.empty() || cells.size() < 2) {
+    return std::nullopt;
+  }
+  auto field = std::find(family.begin(), family.end(), row);
+  std::optional<FocusRequest> focus;
+  std::vector<int> filled;
+  for (const std::string& cell : cells) {
+    if (field == family.end() || !context_.controls.isVisible(*field)) {
+      break;
+    }
+    pageByRow_[std::size_t(*field)]->edit(*field, cutTo(cell, layoutRow(*field).maxLength));
+    filled.push_back(*field);
+    if (context_.focus) {
+      focus = context_.focus;
+    }
+    ++field;
+  }
+  // The view shows none of the pasted texts yet.
+  for (const int at : filled) {
+    context_.controls.noteChanged(at);
+  }
+  context_.focus = focus;
+  return changes();
+}
+
+Changes Form::pasteClass(std::string_view text) {
+  klasse_.paste(text);
+  return changes();
+}
+
+Changes Form::selectStudent(int index) {
+  klasse_.selectStudent(index);
+  return changes();
 }
 
 }  // namespace ferolim

@@ -11,8 +11,12 @@
 //   start; the view applies every row once after building.
 // - A view forwards each user event to the Form: edit() when the user changed an entry field's
 //   text, choose() when a radio button became the chosen one, press() for a calculate button,
-//   copy() for a copy request. The Form hands the event to the page that holds the control
-//   (NotenWPage, PunkteWPage, DurchschnittPage), which changes the states it must.
+//   copy() for a copy request, paste() for a paste into a mark field. The Form hands the event
+//   to the page that holds the control (NotenWPage, PunkteWPage, DurchschnittPage, ClassPage),
+//   which changes the states it must.
+// - The page "Klasse" (a whole class pasted from a spreadsheet) takes its paste through
+//   pasteClass() and a selected student through selectStudent(); its table is drawn from
+//   classSheet(). page/class_sheet.h says how.
 // - Each event returns Changes: the rows whose state changed (the view applies just those rows,
 //   so a keystroke that changes nothing costs nothing) and the focus move, if any. Per page,
 //   pageOf(row) tells whether it shows the error display, the reason and the one-line results.
@@ -29,6 +33,8 @@
 #include <vector>
 
 #include "page/calculator_page.h"
+#include "page/class_page.h"
+#include "page/class_sheet.h"
 #include "page/control_state.h"
 #include "page/durchschnitt_page.h"
 #include "page/layout.h"
@@ -37,7 +43,7 @@
 
 namespace ferolim {
 
-// The whole window's state: the four calculator pages and the Info page.
+// The whole window's state: the four calculator pages, the page "Klasse" and the Info page.
 class Form {
  public:
   // `decimalSeparator` is the user's locale's (UTF-8), for every result text and typed weight.
@@ -61,12 +67,30 @@ class Form {
   Changes press(int row);
   Changes press(std::string_view name) { return press(rowOf(name)); }
   // A copy request on a control of a page (its button): the page's results while it shows them.
+  // On the page "Klasse": every student's results (its copy button, its table), or the selected
+  // student's Rechenweg (its Rechenweg field).
   std::optional<std::string> copy(int row) const;
+  // A paste into a mark field of a calculator page. Several cells (tabs, blanks, ";" or line ends
+  // between marks, as a spreadsheet row copies) go into that field and the following shown fields
+  // of its family (L5_Edit1, L6_Edit1, ...), each as if typed and cut to the field's length limit;
+  // cells beyond the family's last field are dropped. Nothing, and no change, for a text without
+  // a separator or a field that is no mark field: the view pastes it as always.
+  std::optional<Changes> paste(int row, std::string_view text);
+  std::optional<Changes> paste(std::string_view name, std::string_view text) {
+    return paste(rowOf(name), text);
+  }
+  // A paste on the page "Klasse": the class in the text, computed.
+  Changes pasteClass(std::string_view text);
+  // The student of the table's row `index` is selected (-1: none): its Rechenweg is shown.
+  Changes selectStudent(int index);
+  const ClassSheet& classSheet() const { return klasse_.sheet(); }
+  const ClassPage& classPage() const { return klasse_; }
   // Where the focus is when the window opens: the first class-test field of the page in front.
   int startFocus() const { return rowOf("KA1_Edit1"); }
 
   // --- the pages
-  // The calculator page that holds the control; nullptr for the Info page and the frame.
+  // The calculator page that holds the control; nullptr for the pages "Klasse" and Info and the
+  // frame.
   const CalculatorPage* pageOf(int row) const;
   const NotenWPage& notenW() const { return notenW_; }
   const PunkteWPage& punkteW() const { return punkteW_; }
@@ -78,6 +102,7 @@ class Form {
 
  private:
   CalculatorPage& pageFor(int row, ControlKind kind, std::string_view event);
+  bool onClassPage(int row) const { return onClassPage_[std::size_t(row)] != 0; }
   Changes changes();
 
   PageContext context_;
@@ -85,7 +110,9 @@ class Form {
   PunkteWPage punkteW_;
   DurchschnittPage notenD_;
   DurchschnittPage punkteD_;
+  ClassPage klasse_;
   std::vector<CalculatorPage*> pageByRow_;
+  std::vector<unsigned char> onClassPage_;
 };
 
 }  // namespace ferolim

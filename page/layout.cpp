@@ -23,6 +23,7 @@ constexpr auto Entry = ControlKind::Entry;
 constexpr auto Display = ControlKind::Display;
 constexpr auto Button = ControlKind::Button;
 constexpr auto Memo = ControlKind::Memo;
+constexpr auto Table = ControlKind::Table;
 
 constexpr auto Inherited = FontFace::Inherited;
 constexpr auto Arial17 = FontFace::Arial17;
@@ -43,7 +44,8 @@ constexpr LayoutRow kLayout[] = {
     {Page,    "Punkte_W",                 "PageControl",        {},                  Inherited,     1,  0, "Punkte mit Wichtung", "", 0, ""},
     {Page,    "Noten_D",                  "PageControl",        {},                  Inherited,     2,  0, "Notendurchschnitt", "", 0, ""},
     {Page,    "Punkte_D",                 "PageControl",        {},                  Inherited,     3,  0, "Punktedurchschnitt", "", 0, ""},
-    {Page,    "Info",                     "PageControl",        {},                  Inherited,     4,  0, "Info", "", 0, ""},
+    {Page,    "Klasse",                   "PageControl",        {},                  Inherited,     4,  0, "Klasse", "", 0, ""},
+    {Page,    "Info",                     "PageControl",        {},                  Inherited,     5,  0, "Info", "", 0, ""},
     // Page Noten_W
     {Box,     "GroupBox1_1",              "Noten_W",            {5, 0, 850, 569},    ArialBold18,   0,  0, " Notenberechnung unter Berücksichtigung der Wichtung der Klassenarbeiten ", "", 0, ""},
     {Box,     "RadioGroup1_1",            "GroupBox1_1",        {10, 39, 815, 66},   Arial17,       0,  0, " Anzahl der Klassenarbeiten ", "", 0, ""},
@@ -268,6 +270,43 @@ constexpr LayoutRow kLayout[] = {
     {Label,   "Durchschnitt_Label4",      "Ergebnis_GroupBox4", {118, 25, 92, 19},   Arial17,       -1, 0, "Durchschnitt", "", 0, "PunkteDurchschnitt_Edit4"},
     {Display, "PunkteDurchschnitt_Edit4", "Ergebnis_GroupBox4", {250, 20, 80, 30},   ArialBold20,   0,  0, "", "Durchschnitt", kMainResult, ""},
     {Button,  "Rechne_Button4",           "Ergebnis_GroupBox4", {400, 20, 346, 30},  Arial20,       1,  0, "Berechne Punktedurchschnitt", "", 0, ""},
+    // Page Klasse: a whole class pasted from a spreadsheet. Its chosen radio buttons are tab stops
+    // from the start, as in any radio group.
+    {Box,     "GroupBox1_6",              "Klasse",             {5, 0, 850, 569},    ArialBold18,   0,  0, " Notenberechnung für die ganze Klasse ", "", 0, ""},
+    {Box,     "Klasse_Berechnung_GroupBox6", "GroupBox1_6",     {10, 34, 815, 58},   Arial17,       0,  0, " Berechnung ", "", 0, ""},
+    {Radio,   "Klasse_NotenW_Radio6",     "Klasse_Berechnung_GroupBox6", {20, 24, 190, 25}, Arial17, 0, 0, "&Noten mit Wichtung", "", kChecked, ""},
+    {Radio,   "Klasse_PunkteW_Radio6",    "Klasse_Berechnung_GroupBox6", {220, 24, 200, 25}, Arial17, 1, 0, "&Punkte mit Wichtung", "", 0, ""},
+    {Radio,   "Klasse_NotenD_Radio6",     "Klasse_Berechnung_GroupBox6", {430, 24, 180, 25}, Arial17, 2, 0, "Noten&durchschnitt", "", 0, ""},
+    {Radio,   "Klasse_PunkteD_Radio6",    "Klasse_Berechnung_GroupBox6", {620, 24, 185, 25}, Arial17, 3, 0, "P&unktedurchschnitt", "", 0, ""},
+    {Box,     "Klasse_KA_GroupBox6",      "GroupBox1_6",        {10, 98, 815, 58},   Arial17,       1,  0, " Anzahl der Klassenarbeiten ", "", 0, ""},
+    {Radio,   "Klasse_KA0_Radio6",        "Klasse_KA_GroupBox6", {20, 24, 90, 25},   Arial17,       0,  0, "&keine", "", 0, ""},
+    {Radio,   "Klasse_KA1_Radio6",        "Klasse_KA_GroupBox6", {120, 24, 90, 25},  Arial17,       1,  0, "&eine", "", kChecked, ""},
+    {Radio,   "Klasse_KA2_Radio6",        "Klasse_KA_GroupBox6", {220, 24, 90, 25},  Arial17,       2,  0, "&zwei", "", 0, ""},
+    {Radio,   "Klasse_KA3_Radio6",        "Klasse_KA_GroupBox6", {320, 24, 90, 25},  Arial17,       3,  0, "d&rei", "", 0, ""},
+    {Radio,   "Klasse_KA4_Radio6",        "Klasse_KA_GroupBox6", {420, 24, 90, 25},  Arial17,       4,  0, "&vier", "", 0, ""},
+    {Box,     "Klasse_KAW_GroupBox6",     "GroupBox1_6",        {10, 162, 815, 58},  Arial17,       2,  0, " Wichtung der Klassenarbeiten ", "", 0, ""},
+    {Radio,   "Klasse_KA_W20_Radio6",     "Klasse_KAW_GroupBox6", {20, 24, 74, 25},  Arial17,       0,  0, "2&0 %", "", 0, ""},
+    {Radio,   "Klasse_KA_W25_Radio6",     "Klasse_KAW_GroupBox6", {100, 24, 74, 25}, Arial17,       1,  0, "&25 %", "", 0, ""},
+    {Radio,   "Klasse_KA_W30_Radio6",     "Klasse_KAW_GroupBox6", {180, 24, 74, 25}, Arial17,       2,  0, "&30 %", "", kChecked, ""},
+    {Radio,   "Klasse_KA_W35_Radio6",     "Klasse_KAW_GroupBox6", {260, 24, 74, 25}, Arial17,       3,  0, "3&5 %", "", 0, ""},
+    {Radio,   "Klasse_KA_W40_Radio6",     "Klasse_KAW_GroupBox6", {340, 24, 74, 25}, Arial17,       4,  0, "&40 %", "", 0, ""},
+    {Radio,   "Klasse_KA_andereW_Radio6", "Klasse_KAW_GroupBox6", {440, 24, 177, 25}, Arial17,      5,  0, "&andere Wichtung", "", 0, ""},
+    {Entry,   "Klasse_KA_andereW_Edit6",  "Klasse_KAW_GroupBox6", {620, 20, 40, 28}, ArialNarrow17, 6,  2, "", "Wichtung der Klassenarbeiten", kHidden, ""},
+    {Label,   "Klasse_KA_Proz_Label6",    "Klasse_KAW_GroupBox6", {668, 24, 15, 19}, Arial17,       -1, 0, "%", "", kHidden, "Klasse_KA_andereW_Edit6"},
+    // The exam's weight takes the class tests' place while the weighted points are chosen.
+    {Box,     "Klasse_KL_GroupBox6",      "GroupBox1_6",        {10, 98, 815, 58},   Arial17,       3,  0, " Wichtung der Klausur ", "", kHidden, ""},
+    {Radio,   "Klasse_KL_W40_Radio6",     "Klasse_KL_GroupBox6", {20, 24, 80, 25},   Arial17,       0,  0, "&40 %", "", kChecked, ""},
+    {Radio,   "Klasse_KL_W50_Radio6",     "Klasse_KL_GroupBox6", {110, 24, 88, 25},  Arial17,       1,  0, "&50 %", "", 0, ""},
+    {Radio,   "Klasse_KL_andereW_Radio6", "Klasse_KL_GroupBox6", {210, 24, 185, 25}, Arial17,       2,  0, "&andere Wichtung", "", 0, ""},
+    {Entry,   "Klasse_KL_andereW_Edit6",  "Klasse_KL_GroupBox6", {398, 20, 37, 28},  Arial17,       3,  2, "", "Wichtung der Klausur", kHidden, ""},
+    {Label,   "Klasse_KL_Proz_Label6",    "Klasse_KL_GroupBox6", {440, 24, 15, 19},  Arial17,       -1, 0, "%", "", kHidden, "Klasse_KL_andereW_Edit6"},
+    {Label,   "Klasse_Hinweis_Label6",    "GroupBox1_6",        {10, 228, 815, 38},  Arial17,       -1, 0, "Die Noten in der Tabellenkalkulation markieren, kopieren und hier mit Strg+V einfügen: eine Zeile\nje Schüler, zuerst der Name, dann die Klassenarbeiten (oder die Klausur), dann die übrigen Noten.", "", 0, ""},
+    {Table,   "Klasse_Tabelle6",          "GroupBox1_6",        {10, 270, 815, 196}, Arial17,       4,  0, "", "Ergebnisse der Klasse", 0, ""},
+    {Label,   "Klasse_Rechenweg_Label6",  "GroupBox1_6",        {10, 478, 90, 19},   Arial17,       -1, 0, "Rechenweg", "", 0, "Klasse_Rechenweg_Edit6"},
+    {Display, "Klasse_Rechenweg_Edit6",   "GroupBox1_6",        {105, 474, 720, 28}, Arial17,       5,  0, "", "Rechenweg", 0, ""},
+    {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 522, 430, 38},  Arial17,       -1, 0, "", "Meldung", 0, ""},
+    {Button,  "Klasse_Kopieren_Button6",  "GroupBox1_6",        {450, 516, 200, 30}, Arial20,       6,  0, "Ergebnisse kopieren", "", 0, ""},
+    {Button,  "Klasse_Neu_Button6",       "GroupBox1_6",        {660, 516, 165, 30}, Arial20,       7,  0, "Neue Eingabe", "", 0, ""},
     // Page Info
     {Box,     "Info_GroupBox5",           "Info",               {5, 0, 850, 569},    ArialBold18,   0,  0, " Ferolim – Notenrechner für Sachsen-Anhalt ", "", 0, ""},
     {Memo,    "InfoText",                 "Info_GroupBox5",     {31, 39, 786, 514},  Times20,       0,  0, "", "Info", 0, ""},

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed layout of the window's five pages as plain data: one row per control, the same rows
+// The fixed layout of the window's six pages as plain data: one row per control, the same rows
 // for every view. Places, sizes and font heights are design pixels at 120 pixels per inch; a view
 // scales them to its screen. A control is known by its row: its index in layoutRows() or its
 // layout name ("L5_Edit1").
@@ -11,7 +11,7 @@
 namespace ferolim {
 
 enum class ControlKind {
-  Pages,    // the page control holding the five pages
+  Pages,    // the page control holding the six pages
   Page,     // one page (tab sheet); its caption is the tab's
   Box,      // a group box: a frame with an optional caption
   Label,    // a fixed caption
@@ -20,6 +20,7 @@ enum class ControlKind {
   Display,  // a result field only the program writes
   Button,   // a calculate button
   Memo,     // the read-only Info text
+  Table,    // a table the program fills, one row a student (the page "Klasse"; see class_sheet.h)
 };
 
 enum class FontFace {

@@ -130,6 +130,8 @@ std::string_view kindName(ControlKind kind) {
       return "button";
     case ControlKind::Memo:
       return "memo";
+    case ControlKind::Table:
+      return "table";
   }
   return "";
 }

@@ -134,7 +134,7 @@ TEST(Choices, TabStops) {
     for (const LayoutRow& row : layoutRows()) {
       const ControlState& state = form.state(std::string(row.name));
       if ((row.kind == ControlKind::Radio || row.name.find("andereW_Edit") != std::string::npos) &&
-          state.tabStop) {
+          state.tabStop && !row.name.starts_with("Klasse_")) {
         stops.emplace_back(row.name);
       }
     }

@@ -20,7 +20,7 @@ TEST(Layout, EveryNameOnceAndEveryContainerBeforeWhatItHolds) {
     EXPECT_TRUE(seen.count(row.parent) == 1) << row.name << " comes before its parent";
     EXPECT_TRUE(seen.insert(row.name).second) << row.name << " twice";
   }
-  EXPECT_EQ(layoutRows().size(), 213u);
+  EXPECT_EQ(layoutRows().size(), 248u);
 }
 
 TEST(Layout, FindsARowByItsNameAndItsParent) {
@@ -69,8 +69,9 @@ TEST(Layout, StartUpFacts) {
   }
   for (const LayoutRow& row : layoutRows()) {
     const ControlState& state = form.state(std::string(row.name));
-    // No radio button is a tab stop at start, though three are chosen.
-    if (row.kind == ControlKind::Radio) {
+    // No radio button of the calculator pages is a tab stop at start, though three are chosen;
+    // on the page "Klasse" the chosen ones are.
+    if (row.kind == ControlKind::Radio && !row.name.starts_with("Klasse_")) {
       EXPECT_FALSE(state.tabStop) << row.name;
     }
     if (row.kind == ControlKind::Entry || row.kind == ControlKind::Display) {

@@ -13,7 +13,8 @@ export type Kind =
   | 'weightEdit'
   | 'display'
   | 'button'
-  | 'memo';
+  | 'memo'
+  | 'table';
 
 export interface Font {
   family: string;

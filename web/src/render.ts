@@ -266,6 +266,16 @@ class Builder {
         box = target = memo;
         break;
       }
+      case 'table': {
+        // The page "Klasse"'s results: a real table, filled by the view from the model's text.
+        const table = doc.createElement('table');
+        table.id = row.name;
+        table.className = 'results';
+        table.tabIndex = 0;
+        if (name) table.setAttribute('aria-label', name);
+        box = target = table;
+        break;
+      }
       default:
         throw new Error(`layout: unknown kind ${String(row.kind)} of ${row.name}`);
     }

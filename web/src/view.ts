@@ -47,7 +47,36 @@ function kindOf(box: HTMLElement): Kind {
   if (has('display')) return 'display';
   if (has('calc')) return 'button';
   if (has('memo')) return 'memo';
+  if (has('results')) return 'table';
   return 'label';
+}
+
+// A results table from the model's text: tab-separated cells, the first line the column titles,
+// the first cell of each further line the row's header.
+function fillTable(table: HTMLElement, text: string): void {
+  const doc = table.ownerDocument;
+  const [titles, ...rows] = text.split('\n');
+  const head = doc.createElement('thead');
+  const titleRow = doc.createElement('tr');
+  for (const title of (titles ?? '').split('\t')) {
+    const cell = doc.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = title;
+    titleRow.appendChild(cell);
+  }
+  head.appendChild(titleRow);
+  const body = doc.createElement('tbody');
+  for (const row of rows) {
+    const line = doc.createElement('tr');
+    row.split('\t').forEach((text, column) => {
+      const cell = doc.createElement(column === 0 ? 'th' : 'td');
+      if (column === 0) cell.setAttribute('scope', 'row');
+      cell.textContent = text;
+      line.appendChild(cell);
+    });
+    body.appendChild(line);
+  }
+  table.replaceChildren(head, body);
 }
 
 export class View {
@@ -288,6 +317,8 @@ export class View {
         if (target.value !== change.text) target.value = change.text;
       } else if (kind === 'memo' && target.textContent !== change.text) {
         target.textContent = change.text;
+      } else if (kind === 'table') {
+        fillTable(target, change.text);
       }
     }
     // Which page is in front is the tab list's: a page's own visibility is not its panel's.

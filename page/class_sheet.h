@@ -1,0 +1,146 @@
+#pragma once
+// The page "Klasse" without a toolkit: a whole class pasted from a spreadsheet, every student's
+// result by the single pages' own rules, the results copied back. Nothing is stored anywhere:
+// the class lives in this object only.
+//
+// How a view uses it
+// - Through the Form (page/form.h), like every page: the radio buttons, typed weights and
+//   buttons of the page are layout rows ("Klasse_..._Radio6", "Klasse_Kopieren_Button6") and go
+//   to Form::choose, Form::edit and Form::press. A paste anywhere on the page goes to
+//   Form::pasteClass(text); a selected table row to Form::selectStudent(index). Each returns
+//   Changes as the other events do.
+// - The table's row is "Klasse_Tabelle6" (ControlKind::Table). When it is among the changed rows,
+//   the view rebuilds its table from Form::classSheet(): columnTitles() heads the columns
+//   (column 0 the name), rowCount() rows, cellText(row, column) each cell, rowHeader(row) each
+//   row's header and rowSummary(row) what a reader says for the row ("Anna, Durchschnitt 3,375,
+//   Note 3"). A student whose marks the page refuses has the reason in column 1
+//   (student(row).error, "Zeile 4, Spalte 7: „7“ ist keine Note (1 bis 6)") and the other result
+//   columns empty.
+// - Copying: Form::copy on the page's copy button or on the table gives every result
+//   (copyResults()); a view's own selection copies copyCells(rows, columns); a single cell copies
+//   as itself. The selected student's Rechenweg is the text and description of the row
+//   "Klasse_Rechenweg_Edit6"; the page's message (a refused paste, the count of students) is the
+//   caption of "Klasse_Meldung_Label6".
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculations.h"
+#include "core/fehler.h"
+#include "page/pasted_class.h"
+
+namespace ferolim {
+
+class Form;
+
+// The calculation a class uses and its choices, as on that calculation's page.
+struct ClassSetup {
+  Seite seite = Seite::Noten_W;
+  int anzahlKlassenarbeiten = 1;  // Noten_W: 0 ("keine") to 4 ("vier")
+  KlassenarbeitWichtung klassenarbeitWichtung = KlassenarbeitWichtung::W30;
+  std::string klassenarbeitWichtungText;  // typed, for KlassenarbeitWichtung::Andere
+  KlausurWichtung klausurWichtung = KlausurWichtung::W40;
+  std::string klausurWichtungText;  // typed, for KlausurWichtung::Andere
+
+  friend bool operator==(const ClassSetup&, const ClassSetup&) = default;
+};
+
+// What the single page shows for one student's marks.
+struct StudentOutcome {
+  // The page's result fields in column order, each trimmed of its leading blanks (after a refusal
+  // the main result's "Error" among them).
+  std::vector<std::string> results;
+  // The page's averages and mark with their labels ("Durchschnitt 3,375, Note 3"); after a
+  // refusal, the page's reason.
+  std::string summary;
+  std::string rechenweg;  // lines joined by "\n"; "" after a refusal
+  bool refused = false;
+  // The page's first reason as its result field says it ("„sonstige Leistung 5“: „7“ ist keine
+  // Note (1 bis 6)"), and the index into the marks of the field it names; -1 for a reason that
+  // names no mark (no mark at all, the typed weight).
+  std::string reason;
+  int refusedMark = -1;
+};
+
+// The field labels of the calculation's result columns, in the single page's order
+// ("Durchschnitt der Klassenarbeiten", ..., "Note").
+std::vector<std::string> resultColumnTitles(Seite seite);
+
+// How many marks a row may hold with these choices: the page's shown mark fields.
+int markFieldCount(const ClassSetup& setup);
+
+// One student's marks through the single page's own rules: `page` is set to the choices, the
+// marks are typed into the fields in order (class tests or the Klausur first on the weighted
+// pages), the calculate button is pressed and the page's texts are read; then the page is
+// cleared for the next student. `page` is a Form kept for this use only. At most
+// markFieldCount(setup) marks.
+StudentOutcome outcomeOnPage(Form& page, const ClassSetup& setup,
+                             std::span<const std::string> marks);
+
+// One pasted student and the result.
+struct StudentRow {
+  int line = 0;                    // the line of the pasted text, from 1
+  std::string name;                // "" where the paste had no names
+  std::vector<std::string> marks;  // as read: on the points calculations "9" becomes "09"
+  int firstMarkColumn = 1;
+  StudentOutcome outcome;
+  // The reason the row has no result, naming its line and cell ("Zeile 4, Spalte 7: „7“ ist
+  // keine Note (1 bis 6)"); "" when it has one.
+  std::string error;
+};
+
+class ClassSheet {
+ public:
+  // `decimalSeparator` as for the Form: the locale's, for every result text and typed weight.
+  explicit ClassSheet(std::string decimalSeparator);
+  ~ClassSheet();
+  ClassSheet(const ClassSheet&) = delete;
+  ClassSheet& operator=(const ClassSheet&) = delete;
+
+  // Reads a pasted class and computes every student. A paste refused as a whole (too long, more
+  // than kMaxStudents students, no text) leaves the sheet as it was and returns false; message()
+  // says why.
+  bool paste(std::string_view text);
+  // Other choices: every student computed again with them.
+  void setSetup(const ClassSetup& setup);
+  const ClassSetup& setup() const { return setup_; }
+  // "Neue Eingabe": the class is gone.
+  void clear();
+
+  // The last paste's outcome for the user: its refusal, or how many students it took and how
+  // many of them have an error; "" after clear().
+  const std::string& message() const { return message_; }
+
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  const StudentRow& student(int row) const { return rows_[std::size_t(row)]; }
+  bool hasNames() const { return hasNames_; }
+
+  // The table: column 0 the name ("Name"), then the calculation's result columns.
+  std::vector<std::string> columnTitles() const;
+  int columnCount() const;
+  std::string cellText(int row, int column) const;
+  // A row's header: the name, or "Zeile 4" where the paste had no names.
+  std::string rowHeader(int row) const;
+  // What a reader says for the row: "Anna, Durchschnitt 3,375, Note 3".
+  std::string rowSummary(int row) const;
+
+  // Every row in pasted order, tab-separated, one line each: the name (where the paste had names),
+  // the averages and the mark.
+  std::string copyResults() const;
+  // The given rows and columns, tab-separated; a single cell as itself, without a line end.
+  std::string copyCells(std::span<const int> rows, std::span<const int> columns) const;
+
+ private:
+  void computeAll();
+
+  std::string decimalSeparator_;
+  ClassSetup setup_;
+  std::vector<PastedStudent> pasted_;
+  std::vector<StudentRow> rows_;
+  bool hasNames_ = false;
+  std::string message_;
+};
+
+}  // namespace ferolim

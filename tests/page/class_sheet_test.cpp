@@ -1,0 +1,346 @@
+// The page "Klasse": a pasted class computed by the single pages' rules, row by row.
+
+#include "page/class_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "page/form.h"
+#include "page_support.h"
+
+namespace ferolim {
+namespace {
+
+using Cells = std::vector<std::string>;
+using test::Names;
+using test::operator+;
+
+ClassSetup setupFor(Seite seite) {
+  ClassSetup setup;
+  setup.seite = seite;
+  return setup;
+}
+
+TEST(ClassSheet, TheWorkedExampleAsTheSinglePageShowsIt) {
+  ClassSheet sheet(",");
+  ClassSetup setup;
+  setup.anzahlKlassenarbeiten = 2;
+  sheet.setSetup(setup);
+  ASSERT_TRUE(sheet.paste("Name\tKA 1\tKA 2\tL1\tL2\tL3\tL4\r\nAnna\t3\t2\t4\t3\t5\t3\r\n"));
+  ASSERT_EQ(sheet.rowCount(), 1);
+  EXPECT_EQ(sheet.columnTitles(),
+            (Cells{"Name", "Durchschnitt der Klassenarbeiten",
+                   "Durchschnitt der sonstigen Leistungen", "Durchschnitt", "Note"}));
+  EXPECT_EQ(sheet.student(0).outcome.results, (Cells{"2,500", "3,750", "3,375", "3"}));
+  EXPECT_EQ(sheet.rowSummary(0), "Anna, Durchschnitt 3,375, Note 3");
+  EXPECT_EQ(sheet.student(0).outcome.rechenweg,
+            "Klassenarbeiten: (3 + 2) : 2 = 2,500\n"
+            "sonstige Leistungen: (4 + 3 + 5 + 3) : 4 = 3,750\n"
+            "Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375\n"
+            "Note: 3,375 wird zu 3");
+  EXPECT_EQ(sheet.copyResults(), "Anna\t2,500\t3,750\t3,375\t3\n");
+  EXPECT_EQ(sheet.message(), "1 Schüler eingefügt");
+}
+
+// The page's reason for the first refused field, with the student's line and the cell's column
+// instead of the field's label.
+TEST(ClassSheet, ARefusedRowNamesItsLineAndCell) {
+  const struct {
+    Seite seite;
+    int klassenarbeiten;
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {Seite::Noten_W, 1, "Name\tKA\tL\nAnna\t2\t3\nBen\t1\t2\nCara\t2\t3\t4\t5\t1\t7\n",
+       "Zeile 4, Spalte 7: „7“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna\t2\t2-\t3", "Zeile 1, Spalte 3: „2-“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna;2;3+", "Zeile 1, Spalte 3: „3+“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_D, 1, "Anna\t2,5\t3", "Zeile 1, Spalte 2: „2,5“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2\t\t3", "Zeile 1, Spalte 3: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2", "Zeile 1, Spalte 3: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna\t2", "Zeile 1: Keine sonstige Leistung eingetragen"},
+      {Seite::Noten_D, 1, "Anna", "Zeile 1: Keine Note eingetragen"},
+      {Seite::Punkte_W, 1, "Anna\t\t12", "Zeile 1, Spalte 2: keine Punkte eingetragen (00 bis 15)"},
+      {Seite::Punkte_D, 1, "2\t16\t3", "Zeile 1, Spalte 2: „16“ ist keine Punktzahl (00 bis 15)"},
+      {Seite::Punkte_D, 1, "Anna\t10\t9a",
+       "Zeile 1, Spalte 3: „9a“ ist keine Punktzahl (00 bis 15)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ClassSheet sheet(",");
+    ClassSetup setup = setupFor(c.seite);
+    setup.anzahlKlassenarbeiten = c.klassenarbeiten;
+    sheet.setSetup(setup);
+    ASSERT_TRUE(sheet.paste(c.text));
+    const int last = sheet.rowCount() - 1;
+    EXPECT_EQ(sheet.student(last).error, c.error);
+    EXPECT_EQ(sheet.cellText(last, 1), c.error);
+    for (int column = 2; column < sheet.columnCount(); ++column) {
+      EXPECT_EQ(sheet.cellText(last, column), "");
+    }
+    EXPECT_EQ(sheet.student(last).outcome.rechenweg, "");
+  }
+}
+
+// Spreadsheets drop the leading zero of "09"; a grade of one digit stays as it is.
+TEST(ClassSheet, OnThePointsCalculationsOneDigitIsTheTwoDigitMark) {
+  ClassSheet sheet(",");
+  sheet.setSetup(setupFor(Seite::Punkte_D));
+  ASSERT_TRUE(sheet.paste("Anna\t9\t12\t0"));
+  EXPECT_EQ(sheet.student(0).marks, (Cells{"09", "12", "00"}));
+  EXPECT_EQ(sheet.cellText(0, 1), "7,000");
+
+  sheet.setSetup(setupFor(Seite::Punkte_W));
+  EXPECT_EQ(sheet.student(0).marks, (Cells{"09", "12", "00"}));
+  EXPECT_EQ(sheet.student(0).error, "");
+  EXPECT_EQ(sheet.student(0).outcome.results, (Cells{"6,000", "7,200", "07"}));
+
+  sheet.setSetup(setupFor(Seite::Noten_D));
+  EXPECT_EQ(sheet.student(0).marks, (Cells{"9", "12", "0"}));
+  EXPECT_EQ(sheet.student(0).error, "Zeile 1, Spalte 2: „9“ ist keine Note (1 bis 6)");
+}
+
+TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
+  const struct {
+    ClassSetup setup;
+    int marks;
+    std::string error;
+  } cases[] = {
+      {setupFor(Seite::Noten_D), 41, "Zeile 1: 41 Noten für nur 40 Felder (40 Noten)"},
+      {setupFor(Seite::Punkte_D), 500,
+       "Zeile 1: 500 Punktzahlen für nur 40 Felder (40 Punktzahlen)"},
+      {setupFor(Seite::Punkte_W), 18,
+       "Zeile 1: 18 Punktzahlen für nur 17 Felder (Klausur und 16 sonstige Leistungen)"},
+      {setupFor(Seite::Noten_W), 41,
+       "Zeile 1: 41 Noten für nur 40 Felder (1 Klassenarbeit und 39 sonstige Leistungen)"},
+      {[] {
+         ClassSetup setup;
+         setup.anzahlKlassenarbeiten = 0;
+         return setup;
+       }(),
+       40, "Zeile 1: 40 Noten für nur 39 Felder (39 sonstige Leistungen)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::string text = "Anna";
+    for (int n = 0; n < c.marks; ++n) {
+      text += "\t2";
+    }
+    ClassSheet sheet(",");
+    sheet.setSetup(c.setup);
+    ASSERT_TRUE(sheet.paste(text + "\nBen\t2\t3"));
+    EXPECT_EQ(sheet.student(0).error, c.error);
+    EXPECT_EQ(sheet.student(1).error, "");
+    EXPECT_EQ(sheet.message(), "2 Schüler eingefügt, 1 davon mit Fehler");
+  }
+  // The full page is taken.
+  ClassSheet sheet(",");
+  ClassSetup setup;
+  setup.anzahlKlassenarbeiten = 4;
+  sheet.setSetup(setup);
+  std::string full = "Anna";
+  for (int n = 0; n < 43; ++n) {
+    full += "\t1";
+  }
+  ASSERT_TRUE(sheet.paste(full));
+  EXPECT_EQ(sheet.student(0).error, "");
+  EXPECT_EQ(sheet.cellText(0, 4), "1");
+}
+
+TEST(ClassSheet, ARefusedPasteLeavesTheClassAsItWas) {
+  ClassSheet sheet(",");
+  ASSERT_TRUE(sheet.paste("Anna\t2\t3\nBen\t4\t5"));
+  std::string tooMany;
+  for (int n = 0; n <= kMaxStudents; ++n) {
+    tooMany += "2\t3\n";
+  }
+  for (const std::string& refused : {tooMany, std::string("\x01\x02"), std::string("\n\n")}) {
+    EXPECT_FALSE(sheet.paste(refused));
+    EXPECT_EQ(sheet.rowCount(), 2);
+    EXPECT_EQ(sheet.cellText(1, 0), "Ben");
+    EXPECT_NE(sheet.message().find("nichts übernommen"), std::string::npos) << sheet.message();
+  }
+  sheet.clear();
+  EXPECT_EQ(sheet.rowCount(), 0);
+  EXPECT_EQ(sheet.message(), "");
+  EXPECT_EQ(sheet.copyResults(), "");
+}
+
+TEST(ClassSheet, CopiesInPastedOrderWithTheLocalesSeparator) {
+  ClassSheet sheet(".");
+  sheet.setSetup(setupFor(Seite::Noten_D));
+  ASSERT_TRUE(sheet.paste("Name;Noten\nZoe;1;2;2\nAnna;7\nBen;3;4\n"));
+  EXPECT_EQ(sheet.copyResults(),
+            "Zoe\t1.667\n"
+            "Anna\tZeile 3, Spalte 2: „7“ ist keine Note (1 bis 6)\n"
+            "Ben\t3.500\n");
+  const int rows[] = {2};
+  const int columns[] = {1};
+  EXPECT_EQ(sheet.copyCells(rows, columns), "3.500");
+  const int both[] = {0, 2};
+  const int all[] = {0, 1};
+  EXPECT_EQ(sheet.copyCells(both, all), "Zoe\t1.667\nBen\t3.500");
+
+  // Without names, no name column; a row's header is its line.
+  ASSERT_TRUE(sheet.paste("1 2 2\n3 4\n"));
+  EXPECT_FALSE(sheet.hasNames());
+  EXPECT_EQ(sheet.copyResults(), "1.667\n3.500\n");
+  EXPECT_EQ(sheet.rowHeader(1), "Zeile 2");
+  EXPECT_EQ(sheet.rowSummary(1), "Zeile 2, Durchschnitt 3.500");
+}
+
+TEST(ClassSheet, OtherChoicesComputeThePastedClassAgain) {
+  ClassSheet sheet(",");
+  ASSERT_TRUE(sheet.paste("Anna\t3\t2\t4\t3\t5\t3"));
+  EXPECT_EQ(sheet.cellText(0, 3), "3,280");
+  ClassSetup setup;
+  setup.anzahlKlassenarbeiten = 2;
+  sheet.setSetup(setup);
+  EXPECT_EQ(sheet.cellText(0, 3), "3,375");
+  setup.klassenarbeitWichtung = KlassenarbeitWichtung::Andere;
+  setup.klassenarbeitWichtungText = "50";
+  sheet.setSetup(setup);
+  EXPECT_EQ(sheet.cellText(0, 3), "3,125");
+  setup.klassenarbeitWichtungText = "100";
+  sheet.setSetup(setup);
+  EXPECT_EQ(sheet.student(0).error,
+            "Zeile 1: „Wichtung der Klassenarbeiten“: „100“ % ist zu groß (0 bis unter 100 %)");
+}
+
+// --- every row as the single page gives it
+
+// A fresh page model, driven as a user would: the choices clicked, each mark typed into its
+// field, the button pressed; its texts read back.
+StudentOutcome onAFreshPage(const ClassSetup& setup, const Cells& marks) {
+  Form form(",");
+  std::string button;
+  Names fields;
+  Names results;
+  switch (setup.seite) {
+    case Seite::Noten_W: {
+      static const char* const kWeights[] = {"KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
+                                             "KA_W35_Radio1", "KA_W40_Radio1", "KA_andereW_Radio1"};
+      form.choose("KA" + std::to_string(setup.anzahlKlassenarbeiten) + "_Radio1");
+      form.choose(kWeights[int(setup.klassenarbeitWichtung)]);
+      if (setup.klassenarbeitWichtung == KlassenarbeitWichtung::Andere) {
+        form.edit("KA_andereW_Edit1", setup.klassenarbeitWichtungText);
+      }
+      button = "Rechne_Button1";
+      fields = test::names("KA", "_Edit1", 1, setup.anzahlKlassenarbeiten) +
+               test::names("L", "_Edit1", 1, 39);
+      results = {"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", "NotenDurchschnitt_Edit1",
+                 "Note_Edit1"};
+      break;
+    }
+    case Seite::Punkte_W: {
+      static const char* const kWeights[] = {"KL1_W40_Radio2", "KL1_W50_Radio2",
+                                             "KL1_andereW_Radio2"};
+      form.choose(kWeights[int(setup.klausurWichtung)]);
+      if (setup.klausurWichtung == KlausurWichtung::Andere) {
+        form.edit("KL1_andereW_Edit2", setup.klausurWichtungText);
+      }
+      button = "Rechne_Button2";
+      fields = Names{"KL1_Edit2"} + test::names("P", "_Edit2", 1, 16);
+      results = {"PDurchschnitt_Edit2", "PunkteDurchschnitt_Edit2", "Punkte_Edit2"};
+      break;
+    }
+    case Seite::Noten_D:
+      button = "Rechne_Button3";
+      fields = test::names("N", "_Edit3", 1, 40);
+      results = {"NotenDurchschnitt_Edit3"};
+      break;
+    case Seite::Punkte_D:
+      button = "Rechne_Button4";
+      fields = test::names("P", "_Edit4", 1, 40);
+      results = {"PunkteDurchschnitt_Edit4"};
+      break;
+  }
+  for (std::size_t n = 0; n < marks.size(); ++n) {
+    form.edit(fields[n], marks[n]);
+  }
+  form.press(button);
+  const CalculatorPage& page = *form.pageOf(rowOf(button));
+  StudentOutcome outcome;
+  outcome.refused = page.showsError();
+  outcome.reason = page.errorReason();
+  outcome.summary = page.resultsText(", ");
+  outcome.rechenweg = page.rechenweg();
+  for (const std::string& name : results) {
+    const std::string& text = form.state(name).text;
+    outcome.results.push_back(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+  }
+  return outcome;
+}
+
+// Mostly marks, some gaps, now and then a text the page refuses.
+std::string randomCell(std::mt19937& random, bool points) {
+  const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+  if (kind < 12) {
+    return "";
+  }
+  if (kind < 15) {
+    static const char* const kWrong[] = {"7", "2-", "2,5", "16", "a", "0", "-1", "1 5"};
+    return kWrong[std::uniform_int_distribution<int>(0, 7)(random)];
+  }
+  if (!points) {
+    return std::to_string(std::uniform_int_distribution<int>(1, 6)(random));
+  }
+  const int mark = std::uniform_int_distribution<int>(0, 15)(random);
+  // Spreadsheets write 9 for 09: the sheet reads it as the page's 09.
+  return mark < 10 && kind % 2 == 0 ? std::to_string(mark)
+                                    : (mark < 10 ? "0" : "") + std::to_string(mark);
+}
+
+ClassSetup randomSetup(std::mt19937& random, Seite seite) {
+  ClassSetup setup = setupFor(seite);
+  setup.anzahlKlassenarbeiten = std::uniform_int_distribution<int>(0, 4)(random);
+  setup.klassenarbeitWichtung =
+      KlassenarbeitWichtung(std::uniform_int_distribution<int>(0, 5)(random));
+  setup.klausurWichtung = KlausurWichtung(std::uniform_int_distribution<int>(0, 2)(random));
+  static const char* const kTyped[] = {"45", "33", "0", "99", "", "12,5", "x"};
+  setup.klassenarbeitWichtungText = kTyped[std::uniform_int_distribution<int>(0, 6)(random)];
+  setup.klausurWichtungText = kTyped[std::uniform_int_distribution<int>(0, 6)(random)];
+  return setup;
+}
+
+TEST(ClassSheet, EveryRowIsWhatAFreshSinglePageGivesForTheSameMarks) {
+  std::mt19937 random(20261215);
+  for (const Seite seite : {Seite::Noten_W, Seite::Punkte_W, Seite::Noten_D, Seite::Punkte_D}) {
+    const bool points = seite == Seite::Punkte_W || seite == Seite::Punkte_D;
+    for (int round = 0; round < 6; ++round) {
+      const ClassSetup setup = randomSetup(random, seite);
+      const int fieldCount = markFieldCount(setup);
+      std::string text;
+      const int students = std::uniform_int_distribution<int>(1, 30)(random);
+      for (int s = 0; s < students; ++s) {
+        text += "Schüler " + std::to_string(s);
+        const int marks = std::uniform_int_distribution<int>(0, fieldCount)(random);
+        for (int m = 0; m < marks; ++m) {
+          text += "\t" + randomCell(random, points);
+        }
+        text += "\n";
+      }
+      ClassSheet sheet(",");
+      sheet.setSetup(setup);
+      ASSERT_TRUE(sheet.paste(text));
+      ASSERT_EQ(sheet.rowCount(), students);
+      for (int row = 0; row < sheet.rowCount(); ++row) {
+        SCOPED_TRACE(text);
+        const StudentRow& student = sheet.student(row);
+        const StudentOutcome expected = onAFreshPage(setup, student.marks);
+        EXPECT_EQ(student.outcome.results, expected.results) << row;
+        EXPECT_EQ(student.outcome.rechenweg, expected.rechenweg) << row;
+        EXPECT_EQ(student.outcome.summary, expected.summary) << row;
+        EXPECT_EQ(student.outcome.refused, expected.refused) << row;
+        EXPECT_EQ(student.outcome.reason, expected.reason) << row;
+        EXPECT_EQ(student.error.empty(), !expected.refused) << row;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ferolim
