@@ -19,6 +19,7 @@
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/InfoMemo.h"
 #include "window/toolkit/RadioButton.h"
+#include "window/toolkit/ResultsTable.h"
 #include "window/toolkit/TabOrder.h"
 
 namespace ferolim {
@@ -94,6 +95,8 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
       memo->setPlainText(QString::fromStdString(infoText()));
       return memo;
     }
+    case ControlKind::Table:
+      return new ResultsTable(parent);
   }
   return nullptr;
 }

@@ -12,12 +12,14 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "window/ClassPageView.h"
 #include "window/Layout.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/Focus.h"
 #include "window/toolkit/RadioButton.h"
+#include "window/toolkit/ResultsTable.h"
 #include "window/toolkit/TabOrder.h"
 
 using namespace ferolim;
@@ -70,6 +72,8 @@ void TForm1::connectEvents() {
   }
   connectCompanionFields();
   connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
+  classPage_ = new ClassPageView(
+      model_, controls_, [this](const Changes& changes) { apply(changes); }, this);
 }
 
 void TForm1::connectRow(int row) {
@@ -238,6 +242,9 @@ void TForm1::applyRow(int row) {
       }
       break;
     }
+    case ControlKind::Table:
+      as<ResultsTable>(control)->fill(model_.classSheet());
+      break;
     case ControlKind::Pages:
     case ControlKind::Page:
     case ControlKind::Memo:

@@ -12,6 +12,10 @@
 
 class QTabWidget;
 
+namespace ferolim {
+class ClassPageView;
+}
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -43,7 +47,8 @@ class TForm1 : public QWidget {
   ferolim::Form model_;
   std::vector<QWidget*> controls_;  // by layout row; nullptr until its page is built
   QTabWidget* PageControl = nullptr;
-  bool applying_ = false;  // the window's own writes are no user events
+  ferolim::ClassPageView* classPage_ = nullptr;  // pasting and copying; a child of the window
+  bool applying_ = false;                        // the window's own writes are no user events
   bool activatedOnce_ = false;
   bool otherPagesBuilt_ = false;
 };

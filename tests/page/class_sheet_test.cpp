@@ -288,10 +288,12 @@ std::string randomCell(std::mt19937& random, bool points) {
   if (!points) {
     return std::to_string(std::uniform_int_distribution<int>(1, 6)(random));
   }
+  static const char* const kPoints[] = {"00", "01", "02", "03", "04", "05", "06", "07",
+                                        "08", "09", "10", "11", "12", "13", "14", "15"};
   const int mark = std::uniform_int_distribution<int>(0, 15)(random);
   // Spreadsheets write 9 for 09: the sheet reads it as the page's 09.
-  return mark < 10 && kind % 2 == 0 ? std::to_string(mark)
-                                    : (mark < 10 ? "0" : "") + std::to_string(mark);
+  const char* const text = kPoints[mark];
+  return mark < 10 && kind % 2 == 0 ? std::string(text + 1) : std::string(text);
 }
 
 ClassSetup randomSetup(std::mt19937& random, Seite seite) {
@@ -319,7 +321,8 @@ TEST(ClassSheet, EveryRowIsWhatAFreshSinglePageGivesForTheSameMarks) {
         text += "Schüler " + std::to_string(s);
         const int marks = std::uniform_int_distribution<int>(0, fieldCount)(random);
         for (int m = 0; m < marks; ++m) {
-          text += "\t" + randomCell(random, points);
+          text += '\t';
+        text += randomCell(random, points);
         }
         text += "\n";
       }

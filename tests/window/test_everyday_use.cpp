@@ -324,6 +324,11 @@ void EverydayUse::mnemonicsAreUniqueAndAnnounced() {
   for (int p = 0; p < pages->count(); ++p) {
     QStringList keys;
     for (QRadioButton* radio : pages->widget(p)->findChildren<QRadioButton*>()) {
+      // Radio buttons never shown together (on the page "Klasse" the class tests' weights and
+      // the exam's) may share a key.
+      if (!radio->isVisibleTo(pages->widget(p))) {
+        continue;
+      }
       const QKeySequence mnemonic = QKeySequence::mnemonic(radio->text());
       QVERIFY2(!mnemonic.isEmpty(), qPrintable(radio->objectName() + " has no mnemonic"));
       QVERIFY2(!keys.contains(mnemonic.toString()),

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -60,13 +63,33 @@ bool EntryField::event(QEvent* event) {
 // limit binds them as it binds typing.
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (pasteHandler_) {
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() == QLatin1String("edit-paste")) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+          if (!pasteHandler_(QGuiApplication::clipboard()->text())) {
+            paste();
+          }
+        });
+      }
+    }
+  }
   menu->exec(event->globalPos());
+}
+
+void EntryField::setPasteHandler(std::function<bool(const QString&)> handler) {
+  pasteHandler_ = std::move(handler);
 }
 
 // A character typed over a selection of the same text is still a keystroke that moves on (a
 // mark typed again into a field entered by the Tab key advances like any other), though the
 // text itself did not change.
 void EntryField::keyPressEvent(QKeyEvent* event) {
+  if (pasteHandler_ && event->matches(QKeySequence::Paste) && !isReadOnly() &&
+      pasteHandler_(QGuiApplication::clipboard()->text())) {
+    return;
+  }
   const QString before = text();
   const QString selected = selectedText();
   QLineEdit::keyPressEvent(event);

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
+
 namespace ferolim {
 
 class LengthLimit;
@@ -21,6 +23,9 @@ class EntryField : public QLineEdit {
   // tooltip. An empty reason takes the mark away.
   void setRefusal(const QString& reason);
   bool isRefused() const { return !refusal_.isEmpty(); }
+  // Offered every paste by key or menu first; when it takes the text (returns true), the field
+  // pastes nothing itself.
+  void setPasteHandler(std::function<bool(const QString&)> handler);
 
   bool event(QEvent* event) override;
 
@@ -44,6 +49,7 @@ class EntryField : public QLineEdit {
   QString lastText_;
   QString refusal_;
   QFont unmarkedFont_;
+  std::function<bool(const QString&)> pasteHandler_;
 };
 
 }  // namespace ferolim

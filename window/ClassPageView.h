@@ -1,0 +1,45 @@
+#pragma once
+// The window's side of pasting and copying: the page "Klasse" (its table, Ctrl+V anywhere on
+// the page, the copy button, the selected student's Rechenweg) and a spreadsheet row pasted into
+// a mark field of the calculator pages. The model decides; this only moves texts between the
+// clipboard, the widgets and the model.
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "page/form.h"
+
+class QWidget;
+
+namespace ferolim {
+
+class ResultsTable;
+
+class ClassPageView : public QObject {
+  Q_OBJECT
+ public:
+  // `controls` are the window's widgets by layout row; `apply` shows what an event changed.
+  ClassPageView(Form& model, const std::vector<QWidget*>& controls,
+                std::function<void(const Changes&)> apply, QObject* parent);
+
+  // The clipboard's text pasted as a class.
+  void pasteClass();
+  // What Ctrl+C on the table copies: the selected cells, a single cell as itself; every result
+  // without a selection.
+  std::optional<std::string> tableCopyText() const;
+
+ private:
+  void toClipboard(const std::optional<std::string>& text);
+
+  Form& model_;
+  std::function<void(const Changes&)> apply_;
+  ResultsTable* table_;
+  int tableRow_;
+  int rechenwegRow_;
+};
+
+}  // namespace ferolim

@@ -1,0 +1,127 @@
+#include "window/toolkit/ResultsTable.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "page/class_sheet.h"
+#include "window/toolkit/Focus.h"
+
+namespace ferolim {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);  // Tab leaves the table for the next control
+  setWordWrap(false);
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  setTabStop(this, true);
+}
+
+void ResultsTable::fill(const ClassSheet& sheet) {
+  const QSignalBlocker quiet(this);
+  const std::vector<std::string> titles = sheet.columnTitles();
+  const int columns = static_cast<int>(titles.size()) - 1;
+  clear();
+  setColumnCount(columns);
+  setRowCount(sheet.rowCount());
+  QStringList headers;
+  for (int column = 0; column < columns; ++column) {
+    headers << fromUtf8(titles[std::size_t(column + 1)]);
+  }
+  setHorizontalHeaderLabels(headers);
+  QStringList names;
+  for (int row = 0; row < sheet.rowCount(); ++row) {
+    names << fromUtf8(sheet.rowHeader(row));
+    const bool refused = !sheet.student(row).error.empty();
+    for (int column = 0; column < columns; ++column) {
+      const QString text = fromUtf8(sheet.cellText(row, column + 1));
+      auto* item = new QTableWidgetItem(text);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      const QString reading =
+          column == 0 ? fromUtf8(sheet.rowSummary(row)) : headers[column] + QLatin1Char(' ') + text;
+      item->setData(Qt::AccessibleTextRole, reading);
+      if (refused && column == 0) {
+        item->setForeground(QColor(192, 0, 0));
+        item->setToolTip(text);
+      } else {
+        item->setToolTip(fromUtf8(sheet.student(row).outcome.rechenweg));
+      }
+      setItem(row, column, item);
+    }
+  }
+  setVerticalHeaderLabels(names);
+  if (columns > 1) {
+    // The refusal of a row takes the room of all its result cells.
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+      if (!sheet.student(row).error.empty()) {
+        setSpan(row, 0, 1, columns);
+      }
+    }
+  }
+  resizeColumnsToContents();
+  for (int column = 0; column < columns; ++column) {
+    setColumnWidth(column, std::min(columnWidth(column), width() / 2));
+  }
+}
+
+std::vector<int> ResultsTable::selectedSheetRows() const {
+  std::set<int> rows;
+  for (const QModelIndex& index : selectedIndexes()) {
+    rows.insert(index.row());
+  }
+  return {rows.begin(), rows.end()};
+}
+
+std::vector<int> ResultsTable::selectedSheetColumns() const {
+  std::set<int> columns;
+  for (const QModelIndex& index : selectedIndexes()) {
+    columns.insert(index.column() + 1);
+  }
+  if (!columns.empty() && static_cast<int>(columns.size()) == columnCount() &&
+      selectedIndexes().size() > 1) {
+    columns.insert(0);
+  }
+  return {columns.begin(), columns.end()};
+}
+
+void ResultsTable::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    emit pasteRequested();
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    emit copyRequested();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(new QMenu(this));
+  menu->addAction(tr("Einfügen"), QKeySequence::Paste, this, &ResultsTable::pasteRequested);
+  QAction* copy =
+      menu->addAction(tr("Kopieren"), QKeySequence::Copy, this, &ResultsTable::copyRequested);
+  QAction* rechenweg =
+      menu->addAction(tr("Rechenweg kopieren"), this, &ResultsTable::copyRechenwegRequested);
+  copy->setEnabled(rowCount() > 0);
+  rechenweg->setEnabled(currentRow() >= 0);
+  menu->exec(event->globalPos());
+}
+
+}  // namespace ferolim
