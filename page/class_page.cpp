@@ -126,6 +126,8 @@ void ClassPage::press(int row) {
 void ClassPage::paste(std::string_view text) {
   if (sheet_.paste(text)) {
     selected_ = sheet_.rowCount() > 0 ? 0 : -1;
+    // The results are read next, row by row with the arrow keys.
+    context_.moveFocus(table_);
   }
   showSheet();
 }

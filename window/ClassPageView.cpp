@@ -25,61 +25,66 @@ ClassPageView::ClassPageView(Form& model, const std::vector<QWidget*>& controls,
                              std::function<void(const Changes&)> apply, QObject* parent)
     : QObject(parent),
       model_(model),
+      controls_(controls),
       apply_(std::move(apply)),
-      table_(static_cast<ResultsTable*>(controls[std::size_t(rowOf("Klasse_Tabelle6"))])),
       tableRow_(rowOf("Klasse_Tabelle6")),
-      rechenwegRow_(rowOf("Klasse_Rechenweg_Edit6")) {
-  // Ctrl+V anywhere on the page but in its typed weights, which paste as any field does.
-  auto* paste = new QShortcut(QKeySequence::Paste, controls[std::size_t(rowOf("Klasse"))]);
-  paste->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(paste, &QShortcut::activated, this, &ClassPageView::pasteClass);
-  connect(table_, &ResultsTable::pasteRequested, this, &ClassPageView::pasteClass);
-  connect(table_, &ResultsTable::copyRequested, this, [this] { toClipboard(tableCopyText()); });
-  connect(table_, &ResultsTable::copyRechenwegRequested, this,
-          [this] { toClipboard(model_.copy(rechenwegRow_)); });
-  connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int row) { apply_(model_.selectStudent(row)); });
+      rechenwegRow_(rowOf("Klasse_Rechenweg_Edit6")),
+      copyButtonRow_(rowOf("Klasse_Kopieren_Button6")) {}
 
-  const int copyButton = rowOf("Klasse_Kopieren_Button6");
-  auto* copy = static_cast<CalcButton*>(controls[std::size_t(copyButton)]);
-  connect(copy, &QPushButton::clicked, this,
-          [this, copyButton] { toClipboard(model_.copy(copyButton)); });
-  connect(copy, &CalcButton::copyPressed, this,
-          [this, copyButton] { toClipboard(model_.copy(copyButton)); });
-  static_cast<DisplayField*>(controls[std::size_t(rechenwegRow_)])->setRechenwegSource([this] {
-    return fromUtf8(model_.copy(rechenwegRow_).value_or(""));
-  });
+ResultsTable* ClassPageView::table() const {
+  return static_cast<ResultsTable*>(controls_[std::size_t(tableRow_)]);
+}
 
-  // A spreadsheet row pasted into a mark field fills the fields after it; the model says when.
-  for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
-    if (layoutRow(row).kind != ControlKind::Entry) {
-      continue;
-    }
-    static_cast<EntryField*>(controls[std::size_t(row)])
-        ->setPasteHandler([this, row](const QString& text) {
-          const std::optional<Changes> changes = model_.paste(row, text.toStdString());
-          if (changes) {
-            apply_(*changes);
-          }
-          return changes.has_value();
-        });
+void ClassPageView::connectRow(int row) {
+  QWidget* control = controls_[std::size_t(row)];
+  if (row == tableRow_) {
+    // Ctrl+V anywhere on the page but in its typed weights, which paste as any field does.
+    auto* paste = new QShortcut(QKeySequence::Paste, controls_[std::size_t(rowOf("Klasse"))]);
+    paste->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(paste, &QShortcut::activated, this, &ClassPageView::pasteClass);
+    auto* results = static_cast<ResultsTable*>(control);
+    connect(results, &ResultsTable::pasteRequested, this, &ClassPageView::pasteClass);
+    connect(results, &ResultsTable::copyRequested, this, [this] { toClipboard(tableCopyText()); });
+    connect(results, &ResultsTable::copyRechenwegRequested, this,
+            [this] { toClipboard(model_.copy(rechenwegRow_)); });
+    connect(results, &QTableWidget::currentCellChanged, this,
+            [this](int student) { apply_(model_.selectStudent(student)); });
+  } else if (row == copyButtonRow_) {
+    auto* copy = static_cast<CalcButton*>(control);
+    connect(copy, &QPushButton::clicked, this,
+            [this] { toClipboard(model_.copy(copyButtonRow_)); });
+    connect(copy, &CalcButton::copyPressed, this,
+            [this] { toClipboard(model_.copy(copyButtonRow_)); });
+  } else if (row == rechenwegRow_) {
+    static_cast<DisplayField*>(control)->setRechenwegSource(
+        [this] { return fromUtf8(model_.copy(rechenwegRow_).value_or("")); });
+  } else if (layoutRow(row).kind == ControlKind::Entry) {
+    // A spreadsheet row pasted into a mark field fills the fields after it; the model says when.
+    static_cast<EntryField*>(control)->setPasteHandler([this, row](const QString& text) {
+      const std::optional<Changes> changes = model_.paste(row, text.toStdString());
+      if (changes) {
+        apply_(*changes);
+      }
+      return changes.has_value();
+    });
   }
 }
 
 void ClassPageView::pasteClass() {
   const QString text = QGuiApplication::clipboard()->text();
   apply_(model_.pasteClass(text.toStdString()));
-  if (model_.classSheet().rowCount() > 0 && table_->currentRow() < 0) {
-    const QSignalBlocker quiet(table_);
-    table_->setCurrentCell(model_.classPage().selectedStudent(), 0);
+  if (model_.classSheet().rowCount() > 0 && table()->currentRow() < 0) {
+    const QSignalBlocker quiet(table());
+    table()->setCurrentCell(model_.classPage().selectedStudent(), 0);
   }
 }
 
 std::optional<std::string> ClassPageView::tableCopyText() const {
-  const std::vector<int> rows = table_->selectedSheetRows();
-  const std::vector<int> columns = table_->selectedSheetColumns();
-  const std::size_t cells = table_->selectionModel()->selectedIndexes().size();
-  if (rows.empty() || cells == std::size_t(table_->rowCount()) * table_->columnCount()) {
+  const ResultsTable* results = table();
+  const std::vector<int> rows = results->selectedSheetRows();
+  const std::vector<int> columns = results->selectedSheetColumns();
+  const std::size_t cells = results->selectionModel()->selectedIndexes().size();
+  if (rows.empty() || cells == std::size_t(results->rowCount()) * results->columnCount()) {
     return model_.copy(tableRow_);
   }
   return model_.classSheet().copyCells(rows, columns);

@@ -22,24 +22,30 @@ class ResultsTable;
 class ClassPageView : public QObject {
   Q_OBJECT
  public:
-  // `controls` are the window's widgets by layout row; `apply` shows what an event changed.
+  // `controls` are the window's widgets by layout row (nullptr until built); `apply` shows what
+  // an event changed.
   ClassPageView(Form& model, const std::vector<QWidget*>& controls,
                 std::function<void(const Changes&)> apply, QObject* parent);
+
+  // Connects a control once it is built; the window calls it for each row after its own.
+  void connectRow(int row);
 
   // The clipboard's text pasted as a class.
   void pasteClass();
   // What Ctrl+C on the table copies: the selected cells, a single cell as itself; every result
-  // without a selection.
+  // without a selection or with all of it selected.
   std::optional<std::string> tableCopyText() const;
 
  private:
+  ResultsTable* table() const;
   void toClipboard(const std::optional<std::string>& text);
 
   Form& model_;
+  const std::vector<QWidget*>& controls_;
   std::function<void(const Changes&)> apply_;
-  ResultsTable* table_;
   int tableRow_;
   int rechenwegRow_;
+  int copyButtonRow_;
 };
 
 }  // namespace ferolim

@@ -65,6 +65,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::connectEvents() {
+  classPage_ = new ClassPageView(
+      model_, controls_, [this](const Changes& changes) { apply(changes); }, this);
   for (int row = 0; row < static_cast<int>(controls_.size()); ++row) {
     if (controls_[std::size_t(row)] != nullptr) {
       connectRow(row);
@@ -72,8 +74,6 @@ void TForm1::connectEvents() {
   }
   connectCompanionFields();
   connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
-  classPage_ = new ClassPageView(
-      model_, controls_, [this](const Changes& changes) { apply(changes); }, this);
 }
 
 void TForm1::connectRow(int row) {
@@ -118,6 +118,7 @@ void TForm1::connectRow(int row) {
     default:
       break;
   }
+  classPage_->connectRow(row);
 }
 
 // The "andere Wichtung" buttons' mnemonic, pressed again, goes into the typed weight.

@@ -110,6 +110,7 @@ TEST(ClassPage, PasteChooseCopyAndNeueEingabe) {
     EXPECT_NE(std::find(changed.begin(), changed.end(), name), changed.end()) << name;
   }
   EXPECT_EQ(form.state("Klasse_Meldung_Label6").caption, "2 Schüler eingefügt");
+  EXPECT_EQ(focusOf(pasted), "Klasse_Tabelle6");
   EXPECT_EQ(form.classSheet().rowSummary(1), "Ben, Durchschnitt 1,300, Note 1");
   // The first student is selected: its Rechenweg on one line, in full in the description.
   EXPECT_EQ(form.classPage().selectedStudent(), 0);

@@ -27,7 +27,7 @@ void installStrictMessageHandler();
 int runWindowTests(QObject& tests, int argc, char** argv);
 
 // The five pages in their tab order.
-inline const QStringList kPages{"Noten_W", "Punkte_W", "Noten_D", "Punkte_D", "Info"};
+inline const QStringList kPages{"Noten_W", "Punkte_W", "Noten_D", "Punkte_D", "Klasse", "Info"};
 
 // Field names of a numbered family: names("L", "_Edit1", 1, 39) gives L1_Edit1 ... L39_Edit1.
 QStringList names(const QString& prefix, const QString& suffix, int first, int last);

@@ -97,8 +97,12 @@ class StartupTest : public QObject {
     Window w;
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Ferolim"));
     QCOMPARE(w.form().size(), QSize(706, 502));  // 882 x 627 design pixels at 96 dpi
-    const QStringList tabCaptions{"Noten mit Wichtung", "Punkte mit Wichtung", "Notendurchschnitt",
-                                  "Punktedurchschnitt", "Info"};
+    const QStringList tabCaptions{"Noten mit Wichtung",
+                                  "Punkte mit Wichtung",
+                                  "Notendurchschnitt",
+                                  "Punktedurchschnitt",
+                                  "Klasse",
+                                  "Info"};
     for (int i = 0; i < kPages.size(); ++i) {
       QCOMPARE(w.text(kPages[i]), tabCaptions[i]);
     }
@@ -377,11 +381,14 @@ class StartupTest : public QObject {
     QCOMPARE(pages->currentWidget()->objectName(), kPages[1]);
     for (const QString& page : kPages) {
       for (QWidget* control : built.widget(page)->findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty()) {
-          continue;  // a part of a control, such as a line edit's clear button
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) {
+          continue;  // a part of a control, such as a line edit's clear button or a table's view
         }
         const QString name = page + "/" + control->objectName();
-        auto* twin = early.findChild<QWidget*>(control->objectName());
+        // Looked up on its own page: the parts of scrolled controls (the Info text, the class's
+        // table) share their names.
+        auto* twin =
+            pages->widget(kPages.indexOf(page))->findChild<QWidget*>(control->objectName());
         QVERIFY2(twin != nullptr, qPrintable(name + " missing"));
         QCOMPARE(
             name + (twin->isVisibleTo(pages->widget(kPages.indexOf(page))) ? " shown" : " hidden"),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,9 +29,15 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);  // Tab leaves the table for the next control
   setWordWrap(false);
-  horizontalHeader()->setStretchLastSection(true);
+  // The columns share the width; their long titles wrap.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setTabStop(this, true);
+  // The corner button selects every cell; a reader says so.
+  for (QAbstractButton* corner : findChildren<QAbstractButton*>()) {
+    corner->setAccessibleName(tr("Alle Ergebnisse markieren"));
+  }
 }
 
 void ResultsTable::fill(const ClassSheet& sheet) {
@@ -45,6 +52,7 @@ void ResultsTable::fill(const ClassSheet& sheet) {
     headers << fromUtf8(titles[std::size_t(column + 1)]);
   }
   setHorizontalHeaderLabels(headers);
+  horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().height() + 10);
   QStringList names;
   for (int row = 0; row < sheet.rowCount(); ++row) {
     names << fromUtf8(sheet.rowHeader(row));
@@ -73,10 +81,6 @@ void ResultsTable::fill(const ClassSheet& sheet) {
         setSpan(row, 0, 1, columns);
       }
     }
-  }
-  resizeColumnsToContents();
-  for (int column = 0; column < columns; ++column) {
-    setColumnWidth(column, std::min(columnWidth(column), width() / 2));
   }
 }
 
