@@ -12,8 +12,8 @@ namespace ferolim {
 
 namespace {
 
-constexpr int notenPrecision = 4;
-constexpr int punktePrecision = 5;
+constexpr int notenPrecision = kNotenStellen;
+constexpr int punktePrecision = kPunkteStellen;
 
 std::string mitPrefix(std::string_view prefix, const std::string& text) {
   std::string result(prefix);

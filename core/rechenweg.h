@@ -17,10 +17,17 @@ namespace ferolim {
 //   Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375
 //   Note: 3,375 wird zu 3
 //
-// Every average is the text its result field shows, or, where that field shows fewer real
-// decimals, the same value written by the same rule with three. A line says "=" only when it is
-// an exact equation of the numbers it shows, and "≈" where a shown number is rounded. After an
-// error there is no Rechenweg: the functions give no lines.
+// The lines are made from the calculation's numbers (core/calculations.h), never from its
+// texts, and a teacher can recompute each by hand:
+// - every average is the text its result field shows, or, where that field shows fewer real
+//   decimals, the same value written by the same rule with three;
+// - "=" only where every number on the line is exact and the equation holds, "≈" otherwise;
+// - where a rounded average would not give the shown result (or would put it on the other side
+//   of a half-way mark), the line uses the fraction sum/count instead and says so;
+// - where the exact decimal value lies on a rounding boundary (or just beside it) and the binary
+//   value the rules decide on on its other side, the line says so once, in words that are true
+//   of both ("genau 6,5 – im Zweiersystem des Rechners knapp darüber").
+// After an error there is no Rechenweg: the functions give no lines.
 //
 // `ergebnis` is what the page's calculation gave for `eingabe` with the same separator.
 
@@ -30,10 +37,10 @@ std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
 std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
                                             const PunkteWErgebnis& ergebnis,
                                             std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, 40>& noten,
+std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, kDurchschnittFelder>& noten,
                                            const DurchschnittErgebnis& ergebnis,
                                            std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, 40>& punkte,
+std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, kDurchschnittFelder>& punkte,
                                             const DurchschnittErgebnis& ergebnis,
                                             std::string_view decimalSeparator);
 
@@ -42,9 +49,9 @@ std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
                                            std::string_view decimalSeparator);
 std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
                                             std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, 40>& noten,
+std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, kDurchschnittFelder>& noten,
                                            std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, 40>& punkte,
+std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, kDurchschnittFelder>& punkte,
                                             std::string_view decimalSeparator);
 
 // The lines as one text, one line each, for a tooltip or the clipboard.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "core/scientific_text.h"
 
@@ -51,10 +52,7 @@ std::int64_t wholeNumber(double value) {
 
 }  // namespace
 
-std::string DurchschnittText(double value, int precision, std::string_view decimalSeparator) {
-  if (!std::isfinite(value)) {  // no calculation produces one; say what it is
-    return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  }
+GerundeterDurchschnitt DurchschnittGerundet(double value, int precision) {
   // The magnitude with 18 significant digits, correctly rounded: "d.ddddddddddddddddde+XX".
   char buffer[40];
   const auto written = scientificText(buffer, buffer + sizeof buffer, std::fabs(value), 17);
@@ -89,19 +87,29 @@ std::string DurchschnittText(double value, int precision, std::string_view decim
     }
   }
   const bool roundedToZero = units.find_first_not_of('0') == std::string::npos;
-  if (units.size() < static_cast<std::size_t>(decimals) + 1) {
-    units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
+  return {value < 0 && !roundedToZero, std::move(units), decimals};
+}
+
+std::string DurchschnittText(double value, int precision, std::string_view decimalSeparator) {
+  if (!std::isfinite(value)) {  // no calculation produces one; say what it is
+    return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+  }
+  GerundeterDurchschnitt gerundet = DurchschnittGerundet(value, precision);
+  std::string& units = gerundet.einheiten;
+  const auto decimals = static_cast<std::size_t>(gerundet.dezimalen);
+  if (units.size() < decimals + 1) {
+    units.insert(0, decimals + 1 - units.size(), '0');
   }
 
   std::string text;
-  if (value < 0 && !roundedToZero) {
+  if (gerundet.negativ) {
     text += '-';
   }
-  const std::size_t integerEnd = units.size() - static_cast<std::size_t>(decimals);
+  const std::size_t integerEnd = units.size() - decimals;
   text.append(units, 0, integerEnd);
   text += separatorOrPoint(decimalSeparator);
   text.append(units, integerEnd);
-  text.append(static_cast<std::size_t>(3 - decimals), '0');
+  text.append(3 - decimals, '0');
   return text;
 }
 
