@@ -64,8 +64,11 @@ bool EntryField::event(QEvent* event) {
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
   if (pasteHandler_) {
+    // Qt names its menu entries by their text only; the paste entry ends with its key.
+    const QString pasteKey =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions()) {
-      if (action->objectName() == QLatin1String("edit-paste")) {
+      if (action->text().endsWith(pasteKey)) {
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this] {
           if (!pasteHandler_(QGuiApplication::clipboard()->text())) {

@@ -1,0 +1,233 @@
+// The page "Klasse" as a teacher uses it: a class pasted from a spreadsheet with Ctrl+V, the
+// results read in a real table (by a screen reader too), each row's Rechenweg on selection, the
+// results copied back; and a spreadsheet row pasted into a mark field of a single page.
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "support.h"
+#include "window/TForm1.h"
+
+using namespace ferolim::test;
+
+namespace {
+
+// A class as LibreOffice Calc copies it: tabs, Windows line ends, a title row, a gap.
+const QString kClass = QStringLiteral(
+    "Name\tKA 1\tKA 2\tsonstige Noten\r\n"
+    "Anna\t3\t2\t4\t3\t5\t3\r\n"
+    "Ben\t1\t7\t2\r\n"
+    "Cara\t2\t2\t\t1\r\n");
+
+// The German decimal commas of a text in the test's locale; the other commas stay.
+QString numbers(const QString& germanText) {
+  if (local(",") == ",") {
+    return germanText;
+  }
+  return QString(germanText).replace(QRegularExpression("(\\d),(\\d)"), "\\1.\\2");
+}
+
+QTableWidget* table(Window& w) {
+  return qobject_cast<QTableWidget*>(w.widget("Klasse_Tabelle6"));
+}
+
+// What a screen reader reads for each cell, row by row, cells joined by " | ".
+QStringList readAloud(Window& w) {
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table(w));
+  QAccessibleTableInterface* grid = access->tableInterface();
+  QStringList rows;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      QAccessibleInterface* cell = grid->cellAt(row, column);
+      cells << cell->text(QAccessible::Name);
+    }
+    rows << cells.join(" | ");
+  }
+  return rows;
+}
+
+QStringList headers(QTableWidget* results, Qt::Orientation orientation) {
+  QStringList texts;
+  const int count = orientation == Qt::Horizontal ? results->columnCount() : results->rowCount();
+  for (int n = 0; n < count; ++n) {
+    texts << results->model()->headerData(n, orientation).toString();
+  }
+  return texts;
+}
+
+// Pastes the class with two class tests chosen.
+void pasteTheClass(Window& w) {
+  runSteps(w, {click("Klasse"), click("Klasse_KA2_Radio6")});
+  w.paste(kClass);
+}
+
+}  // namespace
+
+class KlasseTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pastedClassReadsAsARealTable() {
+    Window w;
+    pasteTheClass(w);
+    QTableWidget* results = table(w);
+    QCOMPARE(headers(results, Qt::Horizontal),
+             QStringList({"Durchschnitt der Klassenarbeiten",
+                          "Durchschnitt der sonstigen Leistungen", "Durchschnitt", "Note"}));
+    QCOMPARE(headers(results, Qt::Vertical), QStringList({"Anna", "Ben", "Cara"}));
+    QCOMPARE(readAloud(w),
+             QStringList({numbers("Anna, Durchschnitt 3,375, Note 3 | Durchschnitt der sonstigen "
+                                  "Leistungen 3,750 | Durchschnitt 3,375 | Note 3"),
+                          "Ben, Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6) | "
+                          "Durchschnitt der sonstigen Leistungen  | Durchschnitt  | Note ",
+                          numbers("Cara, Durchschnitt 1,300, Note 1 | Durchschnitt der sonstigen "
+                                  "Leistungen 1,000 | Durchschnitt 1,300 | Note 1")}));
+    QCOMPARE(results->item(0, 0)->text(), local("2,500"));
+    QCOMPARE(w.text("Klasse_Meldung_Label6"), "3 Schüler eingefügt, 1 davon mit Fehler");
+    // After the paste the arrow keys walk the students.
+    QCOMPARE(w.focus(), QString("Klasse_Tabelle6"));
+  }
+
+  void selectionShowsTheRowsRechenweg() {
+    Window w;
+    pasteTheClass(w);
+    QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
+             local("Klassenarbeiten: (3 + 2) : 2 = 2,500   sonstige Leistungen: (4 + 3 + 5 + 3) : "
+                   "4 = 3,750   Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375   Note: 3,375 "
+                   "wird zu 3"));
+    w.key(Qt::Key_Down);
+    QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
+             QString("Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)"));
+    w.key(Qt::Key_Down);
+    QVERIFY(w.widget("Klasse_Rechenweg_Edit6")
+                ->toolTip()
+                .startsWith(numbers("Cara, Durchschnitt 1,300, Note 1\nKlassenarbeiten: (2 + 2)")));
+    QCOMPARE(table(w)->item(2, 3)->toolTip(),
+             w.widget("Klasse_Rechenweg_Edit6")->toolTip().section('\n', 1));
+  }
+
+  void resultsGoBackToTheSpreadsheet() {
+    Window w;
+    pasteTheClass(w);
+    const QString all = local("Anna\t2,500\t3,750\t3,375\t3\n") +
+                        "Ben\tZeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
+                        local("Cara\t2,000\t1,000\t1,300\t1\n");
+    QApplication::clipboard()->clear();
+    w.click("Klasse_Kopieren_Button6");
+    QCOMPARE(QApplication::clipboard()->text(), all);
+
+    // Ctrl+C in the table: a single cell as itself, a whole selection as a table.
+    QTableWidget* results = table(w);
+    results->setFocus();
+    results->setCurrentCell(2, 2);
+    w.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), local("1,300"));
+    results->selectAll();
+    w.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), all);
+  }
+
+  void neueEingabeForgetsTheClass() {
+    Window w;
+    pasteTheClass(w);
+    w.click("Klasse_Neu_Button6");
+    QCOMPARE(table(w)->rowCount(), 0);
+    QCOMPARE(w.text("Klasse_Meldung_Label6"), QString());
+    QCOMPARE(w.text("Klasse_Rechenweg_Edit6"), QString());
+    QApplication::clipboard()->setText("vorher");
+    w.click("Klasse_Kopieren_Button6");
+    QCOMPARE(QApplication::clipboard()->text(), QString("vorher"));
+  }
+
+  void otherChoicesComputeAgain() {
+    Window w;
+    pasteTheClass(w);
+    runSteps(w, {click("Klasse_NotenD_Radio6"), expectShown("Klasse_KA2_Radio6", false)});
+    QCOMPARE(headers(table(w), Qt::Horizontal), QStringList({"Durchschnitt"}));
+    QCOMPARE(table(w)->item(0, 0)->text(), local("3,333"));
+    runSteps(
+        w, {click("Klasse_PunkteW_Radio6"), expectShown("Klasse_KL_W40_Radio6", true),
+            click("Klasse_KL_andereW_Radio6"), expectFocus("Klasse_KL_andereW_Edit6"), type("50")});
+    QCOMPARE(table(w)->item(0, 2)->text(), QString("03"));
+  }
+
+  void keyboardReachesEveryControl() {
+    Window w;
+    runSteps(w, {click("Klasse"), expectFocus("Klasse_NotenW_Radio6")});
+    const QStringList stops = w.tabSequence();
+    for (const char* name : {"Klasse_NotenW_Radio6", "Klasse_KA1_Radio6", "Klasse_KA_W30_Radio6",
+                             "Klasse_Tabelle6", "Klasse_Kopieren_Button6", "Klasse_Neu_Button6"}) {
+      QVERIFY2(stops.contains(name), qPrintable(stops.join(", ")));
+    }
+  }
+
+  void badPastesSayWhyAndChangeNothing() {
+    Window w;
+    pasteTheClass(w);
+    QByteArray binary;
+    for (int n = 0; n < 2048; ++n) {
+      binary += char((n * 31) % 256);
+    }
+    w.paste(QString::fromLatin1(binary));
+    QVERIFY2(w.text("Klasse_Meldung_Label6").endsWith("nichts übernommen"),
+             qPrintable(w.text("Klasse_Meldung_Label6")));
+    QCOMPARE(table(w)->rowCount(), 3);
+    w.paste(QString(1024 * 1024, QLatin1Char('2')));
+    QVERIFY(w.text("Klasse_Meldung_Label6").startsWith("Der eingefügte Text ist mit"));
+    QString row = "Anna";
+    for (int n = 0; n < 500; ++n) {
+      row += "\t2";
+    }
+    w.paste(row);
+    QCOMPARE(table(w)->rowCount(), 1);
+    QVERIFY(table(w)->item(0, 0)->text().startsWith("Zeile 1: 500 Noten für nur 41 Felder"));
+    // The single pages are as they were.
+    QCOMPARE(w.text("KA1_Edit1"), QString());
+    QCOMPARE(w.text("N1_Edit3"), QString());
+  }
+
+  // On a single page a spreadsheet row fills the field and the ones after it.
+  void aRowPastedIntoAMarkField() {
+    Window w;
+    runSteps(w, {click("L3_Edit1")});
+    w.paste("2\t3\t4");
+    runSteps(w, {expectText("L3_Edit1", "2"), expectText("L4_Edit1", "3"),
+                 expectText("L5_Edit1", "4"), expectFocus("L6_Edit1")});
+    runSteps(w, {click("Noten_D"), click("N1_Edit3")});
+    w.paste("5");
+    runSteps(w, {expectText("N1_Edit3", "5"), expectText("N2_Edit3", "")});
+    // The field's menu pastes the same way.
+    QApplication::clipboard()->setText("1;2");
+    bool found = false;
+    QTimer::singleShot(0, [&found] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY2(menu != nullptr, "no menu opened");
+      for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(
+                '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText))) {
+          found = true;
+          action->trigger();
+        }
+      }
+      menu->close();
+    });
+    QWidget* field = w.widget("N5_Edit3");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    QVERIFY(found);
+    runSteps(w, {expectText("N5_Edit3", "1"), expectText("N6_Edit3", "2")});
+  }
+};
+
+FEROLIM_WINDOW_TEST_MAIN(KlasseTest)
+#include "test_klasse.moc"
