@@ -18,8 +18,9 @@ run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n 
   xvfb xauth xdotool imagemagick)
 # The test build fails at configure without any tool it uses (GoogleTest, GNU MPFR, dbus-daemon).
 # emscripten and GoogleTest's sources (googletest): the core's tests compiled to WebAssembly.
+# xclip puts a class on the clipboard for the screenshots of the page "Klasse".
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libmpfr-dev valgrind locales-all
-  dbus-daemon x11-utils libx11-dev emscripten googletest)
+  dbus-daemon x11-utils libx11-dev emscripten googletest xclip)
 ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev
   dpkg-dev lintian appstream desktop-file-utils)
 # GoogleTest is built from its sources for i386; the 32-bit libraries come with g++-multilib.

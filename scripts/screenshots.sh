@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Writes PNG screenshots of Ferolim into docs/screenshots/, as a German desktop shows it:
-# - each of the five pages at start, at 96 and at 120 dots per inch
-#   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png), and the Info text scrolled to its end
-#   (96dpi-5-info-ende.png, 120dpi-5-info-ende.png);
+# - each of the six pages at start, at 96 and at 120 dots per inch
+#   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png, the page "Klasse" as 96dpi-6-klasse.png
+#   and 120dpi-6-klasse.png), and the Info text scrolled to its end (96dpi-5-info-ende.png,
+#   120dpi-5-info-ende.png);
 # - the two weighted pages after a calculation typed in by keyboard, at 96 dpi
 #   (beispiel-1-noten-mit-wichtung.png, beispiel-2-punkte-mit-wichtung.png), the first with its
 #   Rechenweg shown over the result (rechenweg-1-...png), and the grade page with a mistyped
-#   grade, marked, and the reason shown over the result (fehler-1-...png).
+#   grade, marked, and the reason shown over the result (fehler-1-...png);
+# - the page "Klasse" with a class pasted from the clipboard as a spreadsheet copies it
+#   (beispiel-6-klasse.png).
 # It runs the program under a virtual X server (Xvfb) and works it with keys as a user would.
-# Needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh test installs them.
+# Needs Xvfb, xdotool, ImageMagick and xclip: scripts/install-deps.sh test installs them.
 # Usage: scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +19,7 @@ cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
 build=${1:-build}
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import compare xclip; do
   command -v "$tool" >/dev/null ||
     { echo "screenshots: $tool is missing; run scripts/install-deps.sh test" >&2; exit 2; }
 done
@@ -25,7 +28,9 @@ done
 cmake --build "$build" --target ferolim -j"$(nproc)"
 program=$(realpath "$build/app/ferolim")
 
-pages=(noten-mit-wichtung punkte-mit-wichtung notendurchschnitt punktedurchschnitt info)
+# In the order of the tabs; the page "Klasse" came after Info had its number.
+pages=(1-noten-mit-wichtung 2-punkte-mit-wichtung 3-notendurchschnitt 4-punktedurchschnitt
+  6-klasse 5-info)
 out=docs/screenshots
 mkdir -p "$out"
 
@@ -105,7 +110,7 @@ shoot_pages_at() {
   local dpi=$1 page shot previous=
   start_at "$dpi"
   for page in "${!pages[@]}"; do
-    shot="$out/${dpi}dpi-$((page + 1))-${pages[page]}.png"
+    shot="$out/${dpi}dpi-${pages[page]}.png"
     shoot "$shot" "$previous" "Ctrl+Tab did not bring page $((page + 1)) to the front at $dpi dpi"
     previous=$shot
     [ "$page" -eq $((${#pages[@]} - 1)) ] || keys ctrl+Tab
@@ -176,6 +181,33 @@ shoot_examples() {
   stop
 }
 
+# A class as LibreOffice Calc copies it (tabs, Windows line ends, a title row), pasted with
+# Ctrl+V into the page "Klasse" with two class tests chosen; the second student is selected.
+shoot_class() {
+  local before="$work/before.png"
+  start_at 96
+  keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
+  row() {
+    local IFS=$'\t'
+    printf '%s\r\n' "$*"
+  }
+  {
+    row Name "KA 1" "KA 2" "sonstige Noten"
+    row "Anna Becker" 3 2 4 3 5 3
+    row "Ben Schulz" 1 2 2 1 2
+    row "Carla Dietz" 4 4 3 7 4
+    row "Deniz Kaya" 2 3 2 2 3 2 1
+    row "Emil Fischer" 2- 3 3
+    row "Fatma Yilmaz" 1 1 1 2
+  } |
+    xclip -selection clipboard
+  import -window "$window" "$before"
+  keys ctrl+v Down
+  shoot "$out/beispiel-6-klasse.png" "$before" "Ctrl+V pasted no class"
+  stop
+}
+
 shoot_pages_at 96
 shoot_pages_at 120
 shoot_examples
+shoot_class

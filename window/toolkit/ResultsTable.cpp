@@ -34,6 +34,7 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setTabStop(this, true);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &ResultsTable::fitHeader);
   // The corner button selects every cell; a reader says so.
   for (QAbstractButton* corner : findChildren<QAbstractButton*>()) {
     corner->setAccessibleName(tr("Alle Ergebnisse markieren"));
@@ -52,7 +53,7 @@ void ResultsTable::fill(const ClassSheet& sheet) {
     headers << fromUtf8(titles[std::size_t(column + 1)]);
   }
   setHorizontalHeaderLabels(headers);
-  horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().height() + 10);
+  fitHeader();
   QStringList names;
   for (int row = 0; row < sheet.rowCount(); ++row) {
     names << fromUtf8(sheet.rowHeader(row));
@@ -81,6 +82,21 @@ void ResultsTable::fill(const ClassSheet& sheet) {
         setSpan(row, 0, 1, columns);
       }
     }
+  }
+}
+
+// As high as the longest title needs at its column's width.
+void ResultsTable::fitHeader() {
+  QHeaderView* header = horizontalHeader();
+  const QFontMetrics metrics(header->font());
+  int height = metrics.height();
+  for (int column = 0; column < columnCount(); ++column) {
+    const QString title = model()->headerData(column, Qt::Horizontal).toString();
+    const QRect room(0, 0, std::max(header->sectionSize(column) - 12, metrics.height()), 10000);
+    height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, title).height());
+  }
+  if (header->height() != height + 10) {
+    header->setFixedHeight(height + 10);
   }
 }
 

@@ -33,6 +33,9 @@ class ResultsTable : public QTableWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void fitHeader();
 };
 
 }  // namespace ferolim
