@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QShortcut>
 
 #include "page/layout.h"
@@ -29,7 +30,8 @@ ClassPageView::ClassPageView(Form& model, const std::vector<QWidget*>& controls,
       apply_(std::move(apply)),
       tableRow_(rowOf("Klasse_Tabelle6")),
       rechenwegRow_(rowOf("Klasse_Rechenweg_Edit6")),
-      copyButtonRow_(rowOf("Klasse_Kopieren_Button6")) {}
+      copyButtonRow_(rowOf("Klasse_Kopieren_Button6")),
+      messageRow_(rowOf("Klasse_Meldung_Label6")) {}
 
 ResultsTable* ClassPageView::table() const {
   return static_cast<ResultsTable*>(controls_[std::size_t(tableRow_)]);
@@ -55,6 +57,11 @@ void ClassPageView::connectRow(int row) {
             [this] { toClipboard(model_.copy(copyButtonRow_)); });
     connect(copy, &CalcButton::copyPressed, this,
             [this] { toClipboard(model_.copy(copyButtonRow_)); });
+  } else if (row == messageRow_) {
+    // A long refusal wraps rather than running under the buttons beside it.
+    auto* message = static_cast<QLabel*>(control);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   } else if (row == rechenwegRow_) {
     static_cast<DisplayField*>(control)->setRechenwegSource(
         [this] { return fromUtf8(model_.copy(rechenwegRow_).value_or("")); });

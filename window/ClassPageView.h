@@ -46,6 +46,7 @@ class ClassPageView : public QObject {
   int tableRow_;
   int rechenwegRow_;
   int copyButtonRow_;
+  int messageRow_;
 };
 
 }  // namespace ferolim

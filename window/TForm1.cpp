@@ -231,7 +231,9 @@ void TForm1::applyRow(int row) {
       const QString caption = fromUtf8(state.caption);
       if (label->text() != caption) {
         label->setText(caption);
-        growToCaption(label);
+        if (!label->wordWrap()) {  // a wrapping label keeps its width and breaks its lines
+          growToCaption(label);
+        }
       }
       break;
     }

@@ -75,6 +75,8 @@ void ResultsTable::fill(const ClassSheet& sheet) {
     }
   }
   setVerticalHeaderLabels(names);
+  // A reader hears how the last paste went (how many students, or why it was refused).
+  setAccessibleDescription(fromUtf8(sheet.message()));
   if (columns > 1) {
     // The refusal of a row takes the room of all its result cells.
     for (int row = 0; row < sheet.rowCount(); ++row) {
