@@ -37,7 +37,7 @@ while [ $# -gt 0 ]; do
     --desktop) desktop="$2"; shift 2 ;;
     --no-peers) peers=(); shift ;;
     --with) extra+=("$2"); shift 2 ;;
-    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    *) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
   esac
 done
 build="${FEROLIM_BUILD_DIR:-build-bench}"

@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     *)
-      sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
+      sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
       exit 2
       ;;
   esac
