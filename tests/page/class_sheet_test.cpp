@@ -210,6 +210,46 @@ TEST(ClassSheet, OtherChoicesComputeThePastedClassAgain) {
             "Zeile 1: „Wichtung der Klassenarbeiten“: „100“ % ist zu groß (0 bis unter 100 %)");
 }
 
+// Whatever the clipboard holds: the sheet takes it whole with a result or a reason in every row,
+// or refuses it whole with a reason; nothing in between, nothing that breaks.
+TEST(ClassSheet, RandomTextsAreTakenWholeOrRefusedWhole) {
+  static const char* const kPieces[] = {"1",    "2",  "6",  "7",   "9",  "09", "15",   "16",
+                                        "\t",   "\t", ";",  " ",   "  ", "\n", "\r\n", "\r",
+                                        "Anna", "Ä",  "2-", "2,5", "\"", "€",  ""};
+  std::mt19937 random(4711);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int pieces = std::uniform_int_distribution<int>(0, 400)(random);
+    for (int n = 0; n < pieces; ++n) {
+      text += kPieces[std::uniform_int_distribution<int>(0, std::size(kPieces) - 1)(random)];
+    }
+    if (round % 10 == 0) {  // now and then a byte that is no text
+      const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+      std::string mixed(text, 0, at);
+      mixed += round % 20 == 0 ? '\x01' : '\xFF';
+      mixed.append(text, at);
+      text.swap(mixed);
+    }
+    for (const Seite seite : {Seite::Noten_W, Seite::Punkte_D}) {
+      ClassSheet sheet(",");
+      sheet.setSetup(setupFor(seite));
+      if (!sheet.paste(text)) {
+        EXPECT_EQ(sheet.rowCount(), 0);
+        EXPECT_NE(sheet.message().find("nichts übernommen"), std::string::npos) << sheet.message();
+        continue;
+      }
+      ASSERT_LE(sheet.rowCount(), kMaxStudents);
+      for (int row = 0; row < sheet.rowCount(); ++row) {
+        const StudentRow& student = sheet.student(row);
+        EXPECT_NE(student.error.empty(), student.outcome.rechenweg.empty()) << text;
+        EXPECT_EQ(student.error.rfind("Zeile " + std::to_string(student.line), 0),
+                  student.error.empty() ? std::string::npos : 0u)
+            << student.error;
+      }
+    }
+  }
+}
+
 // --- every row as the single page gives it
 
 // A fresh page model, driven as a user would: the choices clicked, each mark typed into its
@@ -322,7 +362,7 @@ TEST(ClassSheet, EveryRowIsWhatAFreshSinglePageGivesForTheSameMarks) {
         const int marks = std::uniform_int_distribution<int>(0, fieldCount)(random);
         for (int m = 0; m < marks; ++m) {
           text += '\t';
-        text += randomCell(random, points);
+          text += randomCell(random, points);
         }
         text += "\n";
       }
