@@ -415,6 +415,45 @@ std::string_view labelOf(int row) {
   return control.caption;
 }
 
+std::string accessibleNameOf(int row) {
+  const LayoutRow& control = layoutRow(row);
+  if (!control.accessibleName.empty()) {
+    return std::string(control.accessibleName);
+  }
+  std::string name;
+  for (std::size_t at = 0; at < control.caption.size(); ++at) {
+    if (control.caption[at] == '&' && at + 1 < control.caption.size()) {
+      ++at;  // "&&" is one "&"; "&K" is the mnemonic's K
+    }
+    name += control.caption[at];
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return {};
+  }
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+FocusRule focusRuleOf(int row) {
+  switch (layoutRow(row).kind) {
+    case ControlKind::Entry:
+    case ControlKind::Button:
+      return FocusRule::Entry;
+    case ControlKind::Radio:
+      return FocusRule::Choice;
+    case ControlKind::Memo:
+    case ControlKind::Table:
+      return FocusRule::Reading;
+    case ControlKind::Pages:
+    case ControlKind::Page:
+    case ControlKind::Box:
+    case ControlKind::Label:
+    case ControlKind::Display:
+      break;
+  }
+  return FocusRule::Never;
+}
+
 void failLoudly(std::string_view what, std::string_view name) {
   std::fprintf(stderr, "Ferolim: %.*s \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
                static_cast<int>(name.size()), name.data());

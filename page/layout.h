@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ferolim {
@@ -96,6 +97,21 @@ int parentRow(int row);
 // The label of a field for a reader and for messages ("sonstige Leistung 5", "Durchschnitt"): its
 // accessible name, else its caption.
 std::string_view labelOf(int row);
+
+// The name every view gives the control for a reader: its accessible name, else its caption
+// without the mnemonic's "&" and the blanks around it ("Klausur und Wichtung" for the frame
+// captioned " Klausur ").
+std::string accessibleNameOf(int row);
+
+// How a control takes the focus, in every view.
+enum class FocusRule {
+  Never,    // the page control and its pages, frames, labels and result fields: read and copied,
+            // never entered, so neither Tab nor a click gives them the focus
+  Entry,    // entry fields and buttons: by Tab while a tab stop, and by a click
+  Choice,   // radio buttons: by Tab while a tab stop; a click chooses without taking it
+  Reading,  // the Info text and the results table: read by scrolling
+};
+FocusRule focusRuleOf(int row);
 
 // Ends the program with a message on the error stream: a fault no user input can cause.
 [[noreturn]] void failLoudly(std::string_view what, std::string_view name);

@@ -136,6 +136,20 @@ std::string_view kindName(ControlKind kind) {
   return "";
 }
 
+std::string_view focusRuleName(FocusRule rule) {
+  switch (rule) {
+    case FocusRule::Never:
+      return "never";
+    case FocusRule::Entry:
+      return "entry";
+    case FocusRule::Choice:
+      return "choice";
+    case FocusRule::Reading:
+      return "reading";
+  }
+  return "";
+}
+
 // The name of the page (tab sheet) that holds the row; "" for the page control itself.
 std::string_view pageNameOf(int row) {
   for (int at = row; at >= 0; at = parentRow(at)) {
@@ -173,6 +187,10 @@ std::string layoutJson() {
     }
     json.member("caption", control.caption);
     json.member("accessibleName", control.accessibleName);
+    // The name a reader hears and how the control takes the focus, by the table's rules, so
+    // that the browser names and focuses each control as the desktop does.
+    json.member("readerName", accessibleNameOf(row));
+    json.member("focus", focusRuleName(focusRuleOf(row)));
     json.member("tabOrder", control.tab);
     json.member("maxLength", control.maxLength);
     for (const auto& [flag, name] :

@@ -59,10 +59,7 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
       return page;
     }
     case ControlKind::Box: {
-      auto* box = new QGroupBox(caption, parent);
-      box->setFocusPolicy(Qt::NoFocus);
-      box->setAccessibleName(caption.trimmed());
-      return box;
+      return new QGroupBox(caption, parent);
     }
     case ControlKind::Label: {
       auto* label = new QLabel(caption, parent);
@@ -71,9 +68,7 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
     }
     case ControlKind::Radio: {
       // The "&" marks the key that chooses the button with Alt; it is not part of the name.
-      auto* radio = new RadioButton(caption, parent, index);
-      radio->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-      return radio;
+      return new RadioButton(caption, parent, index);
     }
     case ControlKind::Entry: {
       return new EntryField(parent, row.maxLength);
@@ -121,8 +116,14 @@ QWidget* build(int index, QWidget* parent) {
     // margins would otherwise scroll the text out of sight.
     static_cast<EntryField*>(control)->setTextMargins(-1, 0, -1, 0);
   }
-  if (!row.accessibleName.empty()) {
-    control->setAccessibleName(fromUtf8(row.accessibleName));
+  // Names and focus by the layout table's rules, as every view uses them: a frame is named
+  // "Klausur und Wichtung" where the table says so, a radio button by its caption without "&".
+  if (!row.accessibleName.empty() || row.kind == ControlKind::Box ||
+      row.kind == ControlKind::Radio) {
+    control->setAccessibleName(fromUtf8(accessibleNameOf(index)));
+  }
+  if (focusRuleOf(index) == FocusRule::Never) {
+    control->setFocusPolicy(Qt::NoFocus);
   }
   if (row.kind == ControlKind::Label || row.kind == ControlKind::Radio) {
     growToCaption(control);

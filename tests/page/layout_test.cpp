@@ -113,4 +113,38 @@ TEST(InfoText, TwentyNineLinesWithTheirBlanks) {
 }
 
 }  // namespace
+// The names and focus rules every view takes from the table.
+TEST(Layout, NamesAndFocusRulesForEveryView) {
+  EXPECT_EQ(accessibleNameOf(rowOf("KL_GroupBox2")),
+            "Klausur und Wichtung");  // captioned " Klausur "
+  EXPECT_EQ(accessibleNameOf(rowOf("NotenDurchschnitt_Edit1")), "Durchschnitt");
+  for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
+    const LayoutRow& control = layoutRow(row);
+    SCOPED_TRACE(control.name);
+    const std::string name = accessibleNameOf(row);
+    EXPECT_EQ(name.find('&'), std::string::npos);
+    if (!control.accessibleName.empty()) {
+      EXPECT_EQ(name, control.accessibleName);
+    }
+    const FocusRule rule = focusRuleOf(row);
+    switch (control.kind) {
+      case ControlKind::Display:
+      case ControlKind::Box:
+      case ControlKind::Label:
+        EXPECT_EQ(rule, FocusRule::Never);
+        break;
+      case ControlKind::Entry:
+      case ControlKind::Button:
+        EXPECT_EQ(rule, FocusRule::Entry);
+        break;
+      case ControlKind::Radio:
+        EXPECT_EQ(rule, FocusRule::Choice);
+        EXPECT_FALSE(name.empty());
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 }  // namespace ferolim

@@ -348,6 +348,39 @@ export const scenarios = [
     },
   },
   {
+    name: 'names and focus as the layout table gives them: a click leaves a result field unfocused, a frame has its full name',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Noten_D');
+      await page.click('N1_Edit3');
+      await type(page, '23');
+      await page.click('Rechne_Button3');
+      await expectFocus(page, 'Rechne_Button3', 'the calculation');
+      // A result field is read and copied, never entered: a click leaves the focus where it is.
+      await page.click('NotenDurchschnitt_Edit3');
+      await expectFocus(page, 'Rechne_Button3', 'a click on the result field');
+      await showPage(page, 'Punkte_W');
+      await page.click('KL1_Edit2');
+      for (const field of ['PDurchschnitt_Edit2', 'PunkteDurchschnitt_Edit2', 'Punkte_Edit2']) {
+        await page.click(field);
+        await expectFocus(page, 'KL1_Edit2', `a click on ${field}`);
+      }
+      // The frame captioned "Klausur" is named as the table names it.
+      const frame = await page.eval(() => {
+        const box = document.querySelector('[data-name="KL_GroupBox2"]');
+        const labelledBy = box.getAttribute('aria-labelledby');
+        return {
+          role: box.getAttribute('role'),
+          name: labelledBy ? document.getElementById(labelledBy).textContent : box.getAttribute('aria-label'),
+          legend: box.querySelector('.legend').textContent,
+        };
+      });
+      assert.deepEqual(frame, { role: 'group', name: 'Klausur und Wichtung', legend: 'Klausur' });
+    },
+  },
+  {
     name: 'the page tabs are a tab list: arrows, Home and End',
     lang: 'de-DE',
     async run({ page, site }) {

@@ -16,6 +16,11 @@ export type Kind =
   | 'memo'
   | 'table';
 
+// never: neither Tab nor a click focuses it (frames, labels, result fields); entry: Tab while a
+// tab stop, and a click; choice: Tab while a tab stop, a click chooses without focusing;
+// reading: a text or table read by scrolling.
+export type FocusRule = 'never' | 'entry' | 'choice' | 'reading';
+
 export interface Font {
   family: string;
   size: number; // character height in design pixels
@@ -34,6 +39,10 @@ export interface LayoutRow {
   font?: Font | null;
   caption?: string;
   accessibleName?: string;
+  // The name a reader hears (the accessible name, else the caption without "&" and blanks) and
+  // how the control takes the focus, both by the layout table's rules, as the desktop uses them.
+  readerName?: string;
+  focus?: FocusRule;
   tabOrder?: number; // position among the siblings; absent or negative: none
   maxLength?: number; // 0: no limit
   hidden?: boolean;

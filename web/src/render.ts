@@ -159,7 +159,9 @@ class Builder {
   private create(row: LayoutRow, infoText: string, hasChildren: boolean): void {
     const doc = this.doc;
     const caption = stripMnemonic(row.caption ?? '');
-    const name = row.accessibleName ?? '';
+    // The reader's name from the layout table, where it is not the visible caption already.
+    const readerName = row.readerName ?? row.accessibleName ?? '';
+    const name = readerName !== caption.trim() ? readerName : (row.accessibleName ?? '');
     let box: HTMLElement;
     let target: HTMLElement;
     switch (row.kind) {
@@ -181,7 +183,9 @@ class Builder {
           box.appendChild(legend);
           box.classList.add('captioned');
           box.setAttribute('role', 'group');
-          box.setAttribute('aria-labelledby', legend.id);
+          // A frame whose name is more than its caption ("Klausur und Wichtung") is named so.
+          if (name) box.setAttribute('aria-label', name);
+          else box.setAttribute('aria-labelledby', legend.id);
         } else if (name) {
           box.setAttribute('role', 'group');
           box.setAttribute('aria-label', name);
@@ -239,7 +243,6 @@ class Builder {
         input.id = row.name;
         input.className = row.mainResult ? 'display main' : 'display';
         input.setAttribute('readonly', '');
-        input.tabIndex = -1;
         input.setAttribute('autocomplete', 'off'); // nothing to fill in: autofill then skips it
         if (name) input.setAttribute('aria-label', name);
         box = target = input;
@@ -286,8 +289,17 @@ class Builder {
     // or class are looked up by name; rules by attribute would each be tried on every control).
     if (this.places.has(row.name) && box.id !== row.name) box.classList.add(`at-${row.name}`);
     if (row.hidden) box.hidden = true;
-    const noTabStop = row.noTabStop === true || row.tabStop === false;
-    if (noTabStop && row.kind !== 'display' && row.kind !== 'memo') target.tabIndex = -1;
+    if (row.focus === 'never') {
+      // Read and copied, never entered: no Tab stop, and the view keeps a click from focusing
+      // it (only controls that could take the focus need the mark).
+      if (target.tagName === 'INPUT' || target.tagName === 'BUTTON') {
+        target.tabIndex = -1;
+        target.dataset.focus = 'never';
+      }
+    } else {
+      const noTabStop = row.noTabStop === true || row.tabStop === false;
+      if (noTabStop && row.kind !== 'memo') target.tabIndex = -1;
+    }
     this.boxes.set(row.name, box);
   }
 }

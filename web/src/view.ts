@@ -213,6 +213,12 @@ export class View {
         this.apply(JSON.parse(this.model.press(button.id)) as Patch);
       }
     });
+    // A control that the layout table lets never take the focus (a result field: read and
+    // copied, not entered) keeps a click from moving it there, as on the desktop.
+    this.root.addEventListener('mousedown', (event) => {
+      const target = event.target as HTMLElement;
+      if (target.closest?.('[data-focus="never"]')) event.preventDefault();
+    });
     // Enter in a page with a single text field would send its form; nothing is ever sent.
     this.root.addEventListener('submit', (event) => event.preventDefault());
     this.tablist.addEventListener('keydown', (event) => this.tabKey(event));
@@ -323,9 +329,9 @@ export class View {
     }
     // Which page is in front is the tab list's: a page's own visibility is not its panel's.
     if (change.shown !== undefined && kind !== 'page' && box.hidden === change.shown) box.hidden = !change.shown;
-    // A display field never takes the focus; the Info text always can, since a text that
-    // scrolls must be reachable by keyboard to be read.
-    if (change.tabStop !== undefined && kind !== 'display' && kind !== 'memo') {
+    // A control the layout table lets never take the focus stays out of the Tab order; the
+    // Info text always can, since a text that scrolls must be reachable by keyboard to be read.
+    if (change.tabStop !== undefined && target.dataset.focus !== 'never' && kind !== 'memo') {
       const index = change.tabStop ? 0 : -1;
       if (target.tabIndex !== index) target.tabIndex = index;
     }
