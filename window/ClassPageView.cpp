@@ -80,10 +80,6 @@ void ClassPageView::connectRow(int row) {
 void ClassPageView::pasteClass() {
   const QString text = QGuiApplication::clipboard()->text();
   apply_(model_.pasteClass(text.toStdString()));
-  if (model_.classSheet().rowCount() > 0 && table()->currentRow() < 0) {
-    const QSignalBlocker quiet(table());
-    table()->setCurrentCell(model_.classPage().selectedStudent(), 0);
-  }
 }
 
 std::optional<std::string> ClassPageView::tableCopyText() const {

@@ -246,7 +246,7 @@ void TForm1::applyRow(int row) {
       break;
     }
     case ControlKind::Table:
-      as<ResultsTable>(control)->fill(model_.classSheet());
+      as<ResultsTable>(control)->fill(model_.classSheet(), model_.classPage().selectedStudent());
       break;
     case ControlKind::Pages:
     case ControlKind::Page:

@@ -121,6 +121,10 @@ class KlasseTest : public QObject {
     const QString all = local("Anna\t2,500\t3,750\t3,375\t3\n") +
                         "Ben\tZeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
                         local("Cara\t2,000\t1,000\t1,300\t1\n");
+    // Right after the paste nothing is selected: Ctrl+C in the table copies every result.
+    QApplication::clipboard()->clear();
+    w.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), all);
     QApplication::clipboard()->clear();
     w.click("Klasse_Kopieren_Button6");
     QCOMPARE(QApplication::clipboard()->text(), all);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -41,7 +42,7 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
   }
 }
 
-void ResultsTable::fill(const ClassSheet& sheet) {
+void ResultsTable::fill(const ClassSheet& sheet, int current) {
   const QSignalBlocker quiet(this);
   const std::vector<std::string> titles = sheet.columnTitles();
   const int columns = static_cast<int>(titles.size()) - 1;
@@ -75,6 +76,9 @@ void ResultsTable::fill(const ClassSheet& sheet) {
     }
   }
   setVerticalHeaderLabels(names);
+  if (current >= 0 && current < rowCount()) {
+    selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+  }
   // A reader hears how the last paste went (how many students, or why it was refused).
   setAccessibleDescription(fromUtf8(sheet.message()));
   if (columns > 1) {

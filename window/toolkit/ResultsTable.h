@@ -18,8 +18,10 @@ class ResultsTable : public QTableWidget {
  public:
   explicit ResultsTable(QWidget* parent);
 
-  // Shows the sheet's rows and columns (its column 0, the name, as the row headers).
-  void fill(const ClassSheet& sheet);
+  // Shows the sheet's rows and columns (its column 0, the name, as the row headers), with the
+  // row `current` (-1: none) as the current one but nothing selected: Ctrl+C then copies every
+  // result until the user selects cells.
+  void fill(const ClassSheet& sheet, int current);
   // The selected cells as the sheet's rows and columns, in order; the name column is among the
   // columns when whole rows are selected. Empty without a selection.
   std::vector<int> selectedSheetRows() const;
