@@ -10,6 +10,16 @@
 //     .press(name)                 a calculate button was pressed
 //     .state()                     every control, every page, the start focus (the first render)
 //     .copy(name)                  what a copy request on that control copies ("" for nothing)
+//     .paste(name, text)           a paste into a mark field: the patch when the text held several
+//                                  cells, "" when the field pastes it as typed text
+//     .pasteClass(text)            a paste on the page "Klasse": the class in the text, computed
+//     .selectStudent(index)        the table's row `index` selected (-1: none)
+//     .sheet()                     the page "Klasse"'s table (below)
+//     .copyCells(rows, columns)    the table's cells by index, tab-separated; one cell as itself
+//
+// The table: {"titles": [column titles, the name's first], "rows": [{"header", "summary", "cells":
+// [the result columns' texts], "refused"}], "selected": index or -1, "message"}. A refused row has
+// its reason as its only cell.
 //
 // A patch: {"controls": {name: ControlState, ...}, "focus": name or null, "select": bool,
 // "pages": {pageName: {"error", "reason", "results", "rechenweg"}}}; a name the table does not
@@ -22,6 +32,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "page/form.h"
 #include "page/info_text.h"
@@ -75,6 +86,12 @@ class Json {
   }
   void close(char bracket) {
     out_ += bracket;
+    needsComma_ = true;
+  }
+  // An element of an array.
+  void item(std::string_view value) {
+    separate();
+    string(value);
     needsComma_ = true;
   }
   void member(std::string_view name, std::string_view value) {
@@ -244,6 +261,63 @@ class FormView {
     const std::optional<int> row = findRow(name);
     return row ? form_.copy(*row).value_or("") : "";
   }
+  std::string paste(const std::string& name, const std::string& text) {
+    const std::optional<int> row = findRow(name);
+    if (!row) {
+      return unknown(name);
+    }
+    const std::optional<Changes> changes = form_.paste(*row, text);
+    return changes ? patch(*changes, *row) : "";
+  }
+  std::string pasteClass(const std::string& text) {
+    return patch(form_.pasteClass(text), tableRow_);
+  }
+  std::string selectStudent(int index) { return patch(form_.selectStudent(index), tableRow_); }
+
+  std::string sheet() const {
+    const ClassSheet& sheet = form_.classSheet();
+    Json json;
+    json.open('{');
+    json.key("titles");
+    json.open('[');
+    const std::vector<std::string> titles = sheet.columnTitles();
+    for (const std::string& title : titles) {
+      json.item(title);
+    }
+    json.close(']');
+    json.key("rows");
+    json.open('[');
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+      const bool refused = !sheet.student(row).error.empty();
+      json.open('{');
+      json.member("header", sheet.rowHeader(row));
+      json.member("summary", sheet.rowSummary(row));
+      json.member("refused", refused);
+      json.key("cells");
+      json.open('[');
+      const int lastColumn = refused ? 1 : sheet.columnCount() - 1;
+      for (int column = 1; column <= lastColumn; ++column) {
+        json.item(sheet.cellText(row, column));
+      }
+      json.close(']');
+      json.close('}');
+    }
+    json.close(']');
+    json.member("selected", form_.classPage().selectedStudent());
+    json.member("message", sheet.message());
+    json.close('}');
+    return json.take();
+  }
+  // Indices outside the table are a fault of the view: they are left out rather than read.
+  std::string copyCells(const emscripten::val& rows, const emscripten::val& columns) const {
+    const ClassSheet& sheet = form_.classSheet();
+    const std::vector<int> rowIndices = within(rows, sheet.rowCount());
+    const std::vector<int> columnIndices = within(columns, sheet.columnCount());
+    if (rowIndices.empty() || columnIndices.empty()) {
+      return "";
+    }
+    return sheet.copyCells(rowIndices, columnIndices);
+  }
   std::string state() const {
     Json json;
     json.open('{');
@@ -267,6 +341,16 @@ class FormView {
   }
 
  private:
+  static std::vector<int> within(const emscripten::val& indices, int count) {
+    std::vector<int> kept;
+    for (const int index : emscripten::vecFromJSArray<int>(indices)) {
+      if (index >= 0 && index < count) {
+        kept.push_back(index);
+      }
+    }
+    return kept;
+  }
+
   static std::string unknown(const std::string& name) {
     Json json;
     json.open('{');
@@ -337,6 +421,7 @@ class FormView {
   }
 
   Form form_;
+  int tableRow_ = rowOf("Klasse_Tabelle6");
 };
 
 }  // namespace
@@ -352,5 +437,10 @@ EMSCRIPTEN_BINDINGS(ferolim) {
       .function("choose", &FormView::choose)
       .function("press", &FormView::press)
       .function("copy", &FormView::copy)
+      .function("paste", &FormView::paste)
+      .function("pasteClass", &FormView::pasteClass)
+      .function("selectStudent", &FormView::selectStudent)
+      .function("sheet", &FormView::sheet)
+      .function("copyCells", &FormView::copyCells)
       .function("state", &FormView::state);
 }

@@ -83,12 +83,35 @@ export interface Patch {
   error?: string; // a programming fault: an unknown control
 }
 
+// One student of the page "Klasse"'s table.
+export interface SheetRow {
+  header: string; // the name, or the line ("Zeile 4") where the paste had no names
+  summary: string; // what a reader says for the row: "Anna, Durchschnitt 3,375, Note 3"
+  refused: boolean; // no result: the only cell is the reason
+  cells: string[]; // the result columns' texts
+}
+
+// The page "Klasse"'s table as the model shows it.
+export interface Sheet {
+  titles: string[]; // the column titles, the name's first
+  rows: SheetRow[];
+  selected: number; // the student whose Rechenweg is shown; -1 for none
+  message: string; // the last paste's outcome
+}
+
 export interface PageModel {
   edit(name: string, text: string): string;
   choose(name: string): string;
   press(name: string): string;
   state(): string;
   copy?(name: string): string;
+  // A paste into a mark field: a patch when the text held several cells, "" when the field
+  // takes it as typed text.
+  paste?(name: string, text: string): string;
+  pasteClass?(text: string): string;
+  selectStudent?(index: number): string;
+  sheet?(): string;
+  copyCells?(rows: number[], columns: number[]): string;
 }
 
 export interface FerolimModule {

@@ -195,7 +195,8 @@ class Builder {
       case 'label': {
         const label = doc.createElement(row.labelFor ? 'label' : 'span');
         if (row.labelFor) label.setAttribute('for', row.labelFor);
-        label.className = 'label';
+        // a label as high as two lines (a hint, a message) wraps within its width
+        label.className = row.height >= 2 * (row.font?.size ?? 17) ? 'label lines' : 'label';
         label.textContent = caption;
         box = target = label;
         break;
@@ -270,13 +271,18 @@ class Builder {
         break;
       }
       case 'table': {
-        // The page "Klasse"'s results: a real table, filled by the view from the model's text.
+        // The page "Klasse"'s results: a real table, filled by the view from the model's sheet,
+        // in a frame that scrolls it (a table's own display stays a table's, which readers need).
+        const frame = doc.createElement('div');
+        frame.className = 'results-frame';
         const table = doc.createElement('table');
         table.id = row.name;
         table.className = 'results';
         table.tabIndex = 0;
         if (name) table.setAttribute('aria-label', name);
-        box = target = table;
+        frame.appendChild(table);
+        box = frame;
+        target = table;
         break;
       }
       default:

@@ -3,7 +3,18 @@
 // applies the patches it returns in place. It holds no page rule: which field shows, where the
 // focus goes, what a click clears and what a result says all come from the model.
 
-import type { ControlPatch, Kind, PageModel, Patch } from './contract';
+import {
+  classCopyButton,
+  classRechenweg,
+  currentRow,
+  fillSheet,
+  markSelected,
+  rowAfterKey,
+  rowIndex,
+  selectedCells,
+  selectedRow,
+} from './classtable';
+import type { ControlPatch, Kind, PageModel, Patch, Sheet } from './contract';
 
 interface Control {
   name: string;
@@ -47,7 +58,7 @@ function kindOf(box: HTMLElement): Kind {
   if (has('display')) return 'display';
   if (has('calc')) return 'button';
   if (has('memo')) return 'memo';
-  if (has('results')) return 'table';
+  if (has('results-frame') || has('results')) return 'table';
   return 'label';
 }
 
@@ -129,7 +140,9 @@ export class View {
     for (const box of boxes) {
       const name = box.dataset.name ?? box.id;
       const kind = kindOf(box);
-      const target = kind === 'radio' ? box.querySelector<HTMLElement>('input')! : box;
+      let target = box;
+      if (kind === 'radio') target = box.querySelector<HTMLElement>('input')!;
+      else if (kind === 'table') target = box.querySelector<HTMLElement>('table') ?? box;
       let captionNode: HTMLElement | undefined;
       if (kind === 'group') captionNode = box.querySelector<HTMLElement>(':scope > .legend') ?? undefined;
       else if (kind === 'radio') captionNode = box.querySelector<HTMLElement>('span') ?? undefined;
@@ -211,6 +224,10 @@ export class View {
       }
       if (this.controls.get(button.id)?.kind === 'button') {
         this.apply(JSON.parse(this.model.press(button.id)) as Patch);
+        if (button.id === classCopyButton && this.model.copy) {
+          const results = this.model.copy(button.id);
+          if (results) this.copyText(results);
+        }
       }
     });
     // A control that the layout table lets never take the focus (a result field: read and
@@ -219,6 +236,21 @@ export class View {
       const target = event.target as HTMLElement;
       if (target.closest?.('[data-focus="never"]')) event.preventDefault();
     });
+    this.root.addEventListener('click', (event) => {
+      const row = (event.target as HTMLElement).closest('tr');
+      const table = row?.closest<HTMLTableElement>('table.results');
+      if (!row || !table) return;
+      const index = rowIndex(table, row);
+      if (index >= 0) this.selectStudent(table, index, true);
+    });
+    this.root.addEventListener('keydown', (event) => this.tableKey(event));
+    // The table is one Tab stop, on its selected row: a focus given to the table goes there.
+    this.root.addEventListener('focusin', (event) => {
+      const table = event.target;
+      if (table instanceof HTMLTableElement && table.classList.contains('results')) currentRow(table)?.focus();
+    });
+    // A paste on the page "Klasse" is a class; a paste into a mark field may be a spreadsheet row.
+    document.addEventListener('paste', (event) => this.paste(event));
     // Enter in a page with a single text field would send its form; nothing is ever sent.
     this.root.addEventListener('submit', (event) => event.preventDefault());
     this.tablist.addEventListener('keydown', (event) => this.tabKey(event));
@@ -227,6 +259,14 @@ export class View {
       if (this.pendingCopy !== null && event.clipboardData) {
         event.clipboardData.setData('text/plain', this.pendingCopy);
         event.preventDefault();
+        return;
+      }
+      const fromTable = this.tableCopy();
+      if (fromTable !== null) {
+        if (fromTable && event.clipboardData) {
+          event.clipboardData.setData('text/plain', fromTable);
+          event.preventDefault();
+        }
         return;
       }
       const active = document.activeElement as HTMLElement | null;
@@ -324,14 +364,15 @@ export class View {
       } else if (kind === 'memo' && target.textContent !== change.text) {
         target.textContent = change.text;
       } else if (kind === 'table') {
-        fillTable(target, change.text);
+        this.fillResults(target as HTMLTableElement, change.text);
       }
     }
     // Which page is in front is the tab list's: a page's own visibility is not its panel's.
     if (change.shown !== undefined && kind !== 'page' && box.hidden === change.shown) box.hidden = !change.shown;
     // A control the layout table lets never take the focus stays out of the Tab order; the
     // Info text always can, since a text that scrolls must be reachable by keyboard to be read.
-    if (change.tabStop !== undefined && target.dataset.focus !== 'never' && kind !== 'memo') {
+    // The results table's Tab stop is its selected row's (classtable.ts).
+    if (change.tabStop !== undefined && target.dataset.focus !== 'never' && kind !== 'memo' && kind !== 'table') {
       const index = change.tabStop ? 0 : -1;
       if (target.tabIndex !== index) target.tabIndex = index;
     }
@@ -367,10 +408,87 @@ export class View {
       if (entryKinds.has(kind)) {
         if (change.description) target.title = change.description;
         else target.removeAttribute('title');
-      } else if (page && kind === 'button') {
+      } else if (page && (kind === 'button' || kind === 'table')) {
+        // a button's results, the table's message: what the page's status says to a reader
         page.results = change.description;
       }
     }
+    // The selected student's Rechenweg, whole, in the section below the page that copies it.
+    if (page && control.name === classRechenweg && change.text !== undefined) {
+      page.rechenweg = this.model.copy?.(control.name) ?? '';
+    }
+  }
+
+  // The results table from the model's sheet; a model without one gives the table as text.
+  private fillResults(table: HTMLTableElement, text: string): void {
+    if (this.model.sheet) fillSheet(table, JSON.parse(this.model.sheet()) as Sheet);
+    else fillTable(table, text);
+  }
+
+  private selectStudent(table: HTMLTableElement, index: number, focus: boolean): void {
+    if (index !== selectedRow(table) && this.model.selectStudent) {
+      this.apply(JSON.parse(this.model.selectStudent(index)) as Patch);
+    }
+    markSelected(table, index);
+    if (focus) currentRow(table)?.focus();
+  }
+
+  // Arrows, Page Up/Down, Home and End move the selected row of the results table.
+  private tableKey(event: KeyboardEvent): void {
+    const row = event.target;
+    if (!(row instanceof HTMLTableRowElement) || event.altKey || event.ctrlKey || event.metaKey) return;
+    const table = row.closest<HTMLTableElement>('table.results');
+    if (!table) return;
+    const count = table.tBodies[0]?.rows.length ?? 0;
+    const frame = table.parentElement!;
+    const pageRows = Math.max(1, Math.floor(frame.clientHeight / Math.max(row.offsetHeight, 1)) - 1);
+    const next = rowAfterKey(event.key, rowIndex(table, row), count, pageRows);
+    if (next === undefined) return;
+    event.preventDefault();
+    this.selectStudent(table, next, true);
+  }
+
+  // What a copy on the results table puts on the clipboard: the cells a text selection in it
+  // covers (a single cell as itself), else, with the focus in the table, every result; null when
+  // the copy is not the table's.
+  private tableCopy(): string | null {
+    for (const control of this.controls.values()) {
+      if (control.kind !== 'table' || !(control.target instanceof HTMLTableElement)) continue;
+      const table = control.target;
+      const cells = selectedCells(table, document.getSelection());
+      if (cells && this.model.copyCells) return this.model.copyCells(cells.rows, cells.columns);
+      if (table.contains(document.activeElement)) return this.model.copy?.(control.name) ?? '';
+    }
+    return null;
+  }
+
+  // A paste into a mark field that holds several cells fills that field and the following ones
+  // (the model says whether it does); any other paste on the page that holds the results table,
+  // but into a text field, is a class. The page in front takes a paste outside every page.
+  private paste(event: ClipboardEvent): void {
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    const target = event.target instanceof HTMLElement ? event.target : null;
+    const control = target ? this.controls.get(target.id) : undefined;
+    if (control && entryKinds.has(control.kind)) {
+      const answer = this.model.paste?.(control.name, text);
+      if (answer) {
+        event.preventDefault();
+        this.apply(JSON.parse(answer) as Patch);
+      }
+      return;
+    }
+    if (!this.model.pasteClass) return;
+    const panel =
+      target?.closest<HTMLElement>('.panel') ?? [...this.tabs.values()].find(({ panel }) => !panel.hidden)?.panel;
+    const table = panel?.querySelector<HTMLTableElement>('table.results');
+    if (!table) return;
+    event.preventDefault();
+    const patch = JSON.parse(this.model.pasteClass(text)) as Patch;
+    // The same grid pasted again changes no cell, but its selection starts anew.
+    if (!(table.id in (patch.controls ?? {})) && this.model.sheet) {
+      markSelected(table, (JSON.parse(this.model.sheet()) as Sheet).selected);
+    }
+    this.apply(patch);
   }
 
   // The status line says why a calculation failed, in text; otherwise it holds the results for
