@@ -96,3 +96,72 @@ test('a name the layout does not have is answered, not fatal', () => {
   assert.equal(JSON.parse(form.state()).controls.L1_Edit1.text, '"\\\n\u0001ä', 'any text stays valid JSON');
   form.delete();
 });
+
+test('the page Klasse: a pasted class as a table, its rows read whole, copied back', () => {
+  const form = new Module.Ferolim(',');
+  const pasted = JSON.parse(form.pasteClass('Name\tKA\tN1\tN2\r\nAnna\t2\t4\t3\r\n"Bernd \\ B."\t1\t7\r\n'));
+  assert.equal(pasted.focus, 'Klasse_Tabelle6', 'the results are read next');
+  assert.equal(pasted.controls.Klasse_Meldung_Label6.caption, '2 Schüler eingefügt, 1 davon mit Fehler');
+  const sheet = JSON.parse(form.sheet());
+  assert.deepEqual(sheet.titles, ['Name', 'Durchschnitt der Klassenarbeiten', 'Durchschnitt der sonstigen Leistungen', 'Durchschnitt', 'Note']);
+  assert.deepEqual(sheet.rows[0], {
+    header: 'Anna',
+    summary: 'Anna, Durchschnitt 3,050, Note 3',
+    refused: false,
+    cells: ['2,000', '3,500', '3,050', '3'],
+  });
+  assert.equal(sheet.rows[1].header, 'Bernd \\ B.', 'a name with a backslash stays whole');
+  assert.equal(sheet.rows[1].refused, true);
+  assert.deepEqual(sheet.rows[1].cells, ['Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)'], 'a refused row: its reason only');
+  assert.equal(sheet.selected, 0, 'the first student selected after a paste');
+  assert.equal(sheet.message, pasted.controls.Klasse_Meldung_Label6.caption);
+
+  assert.equal(form.copy('Klasse_Kopieren_Button6'),
+    'Anna\t2,000\t3,500\t3,050\t3\nBernd \\ B.\tZeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n');
+  assert.equal(form.copy('Klasse_Tabelle6'), form.copy('Klasse_Kopieren_Button6'));
+  assert.equal(form.copyCells([0], [3]), '3,050', 'a single cell as itself');
+  assert.equal(form.copyCells([0, 1], [0, 4]), 'Anna\t3\nBernd \\ B.\t');
+  assert.equal(form.copyCells([-1, 7, 0], [4, 99]), '3', 'indices outside the table are left out');
+  assert.equal(form.copyCells([], [1]), '');
+
+  const rechenweg = form.copy('Klasse_Rechenweg_Edit6');
+  assert.match(rechenweg, /^Klassenarbeiten: 2 : 1 = 2,000\n.*\nNote: 3,050 wird zu 3$/s);
+  const second = JSON.parse(form.selectStudent(1));
+  assert.equal(second.controls.Klasse_Rechenweg_Edit6.text, 'Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)');
+  assert.equal(form.copy('Klasse_Rechenweg_Edit6'), '', 'a refused student has no Rechenweg');
+  assert.equal(JSON.parse(form.sheet()).selected, 1);
+
+  const cleared = JSON.parse(form.press('Klasse_Neu_Button6'));
+  assert.equal(cleared.controls.Klasse_Rechenweg_Edit6.text, '');
+  assert.deepEqual(JSON.parse(form.sheet()).rows, [], '"Neue Eingabe": the class is gone');
+  assert.equal(form.copy('Klasse_Kopieren_Button6'), '');
+  form.delete();
+});
+
+test('the page Klasse: a refused paste keeps the class and says why; the JSON stays valid', () => {
+  const form = new Module.Ferolim('.');
+  form.pasteClass('Anna\t2\t3\n');
+  for (const [text, message] of [
+    ['\u0000\u0001\ud800\uffff', /Steuerzeichen/],
+    [Array.from({ length: 201 }, (_, i) => `S${i}\t2\t3`).join('\n'), /höchstens 200/],
+    ['', /keine Zeile mit Noten/],
+  ]) {
+    const patch = JSON.parse(form.pasteClass(text));
+    assert.match(patch.controls.Klasse_Meldung_Label6.caption, message);
+    assert.equal(patch.focus, null);
+    const sheet = JSON.parse(form.sheet());
+    assert.deepEqual(sheet.rows.map((row) => row.summary), ['Anna, Durchschnitt 2.700, Note 3'], 'the class as it was');
+  }
+  form.delete();
+});
+
+test('a spreadsheet row pasted into a mark field fills the fields after it; one mark pastes as typed', () => {
+  const form = new Module.Ferolim(',');
+  const patch = JSON.parse(form.paste('L1_Edit1', '3\t4;5'));
+  assert.deepEqual(['L1_Edit1', 'L2_Edit1', 'L3_Edit1'].map((name) => patch.controls[name].text), ['3', '4', '5']);
+  assert.equal(patch.focus, 'L4_Edit1');
+  assert.equal(form.paste('L4_Edit1', '2'), '', 'no separator: the field takes it as typed text');
+  assert.equal(form.paste('Klasse_KA_andereW_Edit6', '3\t4'), '', 'no mark field');
+  assert.deepEqual(JSON.parse(form.paste('L99_Edit1', '3\t4')), { error: 'unknown control L99_Edit1' });
+  form.delete();
+});

@@ -28,7 +28,9 @@ async function open(page, site) {
 const focused = (page) => page.eval(() => document.activeElement && document.activeElement.id);
 const value = (page, id) => page.eval((name) => document.getElementById(name).value, id);
 const trimmed = async (page, id) => (await value(page, id)).trim();
-const caption = (page, id) => page.eval((name) => document.getElementById(name).textContent, id);
+// a label without a focusable part has its name as data-name, not as its id
+const caption = (page, id) =>
+  page.eval((name) => (document.getElementById(name) ?? document.querySelector(`[data-name="${name}"]`)).textContent, id);
 const invalid = (page, id) => page.eval((name) => document.getElementById(name).getAttribute('aria-invalid') === 'true', id);
 const shown = (page, id) =>
   page.eval((name) => {
@@ -94,6 +96,65 @@ async function expectFocusMoves(page, moves) {
 
 // Pressed keys go to the focused control, as a user's would.
 const type = (page, text) => page.type(text);
+
+// A paste as the browser delivers one: a paste event with the clipboard's text, at the focused
+// element (the document's body when none has the focus).
+async function paste(page, text) {
+  await page.eval((pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    let event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    // Firefox gives a script's own paste event an empty clipboard: the data then rides on it.
+    if (event.clipboardData?.getData('text/plain') !== pasted) {
+      event = new Event('paste', { bubbles: true, cancelable: true });
+      Object.defineProperty(event, 'clipboardData', { value: data });
+    }
+    (document.activeElement ?? document.body).dispatchEvent(event);
+  }, text);
+}
+
+// Every text the page puts on the clipboard from here on, last first.
+async function watchCopies(page) {
+  await page.eval(() => {
+    window.copiedText = null;
+    window.addEventListener('copy', (event) => {
+      window.copiedText = event.clipboardData.getData('text/plain');
+    });
+  });
+}
+
+async function copied(page) {
+  const text = await page.eval(() => window.copiedText);
+  await page.eval(() => {
+    window.copiedText = null;
+  });
+  return text;
+}
+
+// The results table as a reader meets it: its name, the column headers, and per row its name
+// (what a reader says on it), its row header and its cells.
+const classTable = (page) =>
+  page.eval(() => {
+    const table = document.getElementById('Klasse_Tabelle6');
+    return {
+      name: table.getAttribute('aria-label'),
+      columns: [...table.querySelectorAll('thead th')].map((cell) => `${cell.scope}:${cell.textContent}`),
+      rows: [...table.tBodies[0].rows].map((row) => ({
+        said: row.getAttribute('aria-label'),
+        header: [...row.querySelectorAll('th')].map((cell) => `${cell.scope}:${cell.textContent}`).join(),
+        cells: [...row.querySelectorAll('td')].map((cell) => cell.textContent),
+      })),
+    };
+  });
+
+// The row that has the focus: its row header's text; null when the focus is not on a row.
+const focusedRow = (page) =>
+  page.eval(() => {
+    const row = document.activeElement;
+    return row instanceof HTMLTableRowElement ? row.cells[0].textContent : null;
+  });
+
+const klasse = 'Name\tKA 1\tKA 2\tN 1\tN 2\tN 3\tN 4\r\nAnna\t3\t2\t4\t3\t5\t3\r\nBernd\t1\t2\t2\t2\t\t\r\nCarla\t2\t7\t3\r\n';
 
 export const scenarios = [
   {
@@ -378,6 +439,143 @@ export const scenarios = [
         };
       });
       assert.deepEqual(frame, { role: 'group', name: 'Klausur und Wichtung', legend: 'Klausur' });
+    },
+  },
+  {
+    name: 'Klasse: a pasted class is a table read by name, its results copied back, nothing stored',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+        'the service worker to control the page');
+      const before = site.requests.length;
+      await showPage(page, 'Klasse');
+      await page.click('Klasse_KA2_Radio6');
+      await paste(page, klasse);
+      assert.equal(await focusedRow(page), 'Anna', 'after a paste the focus is on the first student');
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '3 Schüler eingefügt, 1 davon mit Fehler');
+      assert.deepEqual(await classTable(page), {
+        name: 'Ergebnisse der Klasse',
+        columns: ['col:Name', 'col:Durchschnitt der Klassenarbeiten', 'col:Durchschnitt der sonstigen Leistungen',
+          'col:Durchschnitt', 'col:Note'],
+        rows: [
+          { said: 'Anna, Durchschnitt 3,375, Note 3', header: 'row:Anna', cells: ['2,500', '3,750', '3,375', '3'] },
+          { said: 'Bernd, Durchschnitt 1,850, Note 2', header: 'row:Bernd', cells: ['1,500', '2,000', '1,850', '2'] },
+          { said: 'Carla, Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)', header: 'row:Carla',
+            cells: ['Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)'] },
+        ],
+      });
+      const results = 'Anna\t2,500\t3,750\t3,375\t3\nBernd\t1,500\t2,000\t1,850\t2\n' +
+        'Carla\tZeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n';
+      await watchCopies(page);
+      await page.press('c', { control: true });
+      assert.equal(await copied(page), results, 'Ctrl+C on the table');
+      await page.click('Klasse_Kopieren_Button6');
+      assert.equal(await copied(page), results, '"Ergebnisse kopieren"');
+      // A text selection in one cell copies that cell as itself.
+      await page.eval(() => {
+        const cell = document.querySelector('#Klasse_Tabelle6 tbody tr:nth-child(2) td:nth-of-type(3)');
+        const range = document.createRange();
+        range.selectNodeContents(cell);
+        document.getSelection().removeAllRanges();
+        document.getSelection().addRange(range);
+        document.querySelector('#Klasse_Tabelle6 tbody tr').focus();
+      });
+      await page.press('c', { control: true });
+      assert.equal(await copied(page), '1,850', 'one selected cell');
+      await page.eval(() => document.getSelection().removeAllRanges());
+      await runAxe(page, 'Klasse with a pasted class');
+      await sleep(300);
+      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
+      assert.deepEqual(sent, [], 'requests while pasting and copying');
+      const stored = await page.eval(async () => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        session: sessionStorage.length,
+        databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+      }));
+      assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 }, 'nothing stored');
+    },
+  },
+  {
+    name: 'Klasse: a selected row shows its Rechenweg or its reason, by key and by click; a bad paste says why',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Klasse');
+      await page.click('Klasse_KA2_Radio6');
+      await paste(page, klasse);
+      assert.match(await value(page, 'Klasse_Rechenweg_Edit6'), /^Klassenarbeiten: \(3 \+ 2\) : 2 = 2,500 .*wird zu 3$/);
+      await page.press('ArrowDown');
+      await page.press('ArrowDown');
+      assert.equal(await focusedRow(page), 'Carla', 'two rows down');
+      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), 'Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)',
+        'a refused row: its reason');
+      const weg = () =>
+        page.eval(() => {
+          const section = document.querySelector('#panel-Klasse details.rechenweg');
+          return section && !section.hidden ? section.querySelector('.lines').textContent : null;
+        });
+      assert.equal(await weg(), null, 'no Rechenweg to copy for a refused row');
+      await page.press('Home');
+      assert.equal(await focusedRow(page), 'Anna', 'Home');
+      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(2) td');
+      assert.equal(await focusedRow(page), 'Bernd', 'a click selects the row');
+      const lines = await weg();
+      assert.match(lines, /^Klassenarbeiten: \(1 \+ 2\) : 2 = 1,500\n.*\nNote: 1,850 wird zu 2$/s, 'its Rechenweg, line by line');
+      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), lines.split('\n').join('   '), 'and under the table');
+      await watchCopies(page);
+      await page.clickSelector('#panel-Klasse details.rechenweg summary');
+      await page.clickSelector('#panel-Klasse details.rechenweg .copy');
+      assert.equal(await copied(page), lines, 'the Rechenweg copied');
+
+      // The table is one Tab stop, on its selected row.
+      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(2) th');
+      await page.press('Tab');
+      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+      await page.press('Tab', { shift: true });
+      assert.equal(await focusedRow(page), 'Bernd', 'Shift+Tab back to the selected row');
+
+      await paste(page, 'Anna\t2\u0000\u0007\t3\n');
+      assert.match(await caption(page, 'Klasse_Meldung_Label6'), /Steuerzeichen.*nichts übernommen/);
+      assert.equal(await caption(page, 'status-Klasse'), await caption(page, 'Klasse_Meldung_Label6'), 'a reader hears it');
+      assert.equal((await classTable(page)).rows.length, 3, 'the class as it was');
+      await page.click('Klasse_Neu_Button6');
+      assert.deepEqual((await classTable(page)).rows, [], '"Neue Eingabe": the class is gone');
+      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), '');
+      await expectFocus(page, 'Klasse_Tabelle6', '"Neue Eingabe"');
+
+      // Narrow screens: the table scrolls in its frame, the page does not scroll sideways.
+      await page.setViewport({ width: 360, height: 740 });
+      try {
+        await paste(page, klasse);
+        const overflow = await page.eval(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+        assert.ok(overflow <= 0, `${overflow} px to scroll sideways`);
+        assert.equal(await shown(page, 'Klasse_Tabelle6'), true);
+      } finally {
+        await page.setViewport({ width: 1024, height: 768 });
+      }
+    },
+  },
+  {
+    name: 'a spreadsheet row pasted into a mark field fills it and the fields after it',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await page.click('L1_Edit1');
+      await paste(page, '4\t3\t5\t3\r\n');
+      assert.deepEqual(
+        await page.eval(() => ['L1_Edit1', 'L2_Edit1', 'L3_Edit1', 'L4_Edit1', 'L5_Edit1'].map((id) => document.getElementById(id).value)),
+        ['4', '3', '5', '3', ''],
+      );
+      await expectFocus(page, 'L5_Edit1', 'the paste');
+      await page.click('KA1_Edit1');
+      await type(page, '3');
+      await page.click('Rechne_Button1');
+      assert.equal(await trimmed(page, 'NotenDurchschnitt_Edit1'), '3,525');
     },
   },
   {

@@ -345,7 +345,9 @@ export class View {
     }
     for (const page of touched) this.showStatus(page);
     if (patch.focus) {
-      const target = this.control(patch.focus)?.target;
+      const control = this.control(patch.focus);
+      // the results table takes the focus on its selected row
+      const target = control?.kind === 'table' ? (currentRow(control.target as HTMLTableElement) ?? control.target) : control?.target;
       if (target) {
         if (document.activeElement !== target) target.focus();
         if (patch.select && target instanceof HTMLInputElement && target.type === 'text') {
