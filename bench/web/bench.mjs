@@ -15,7 +15,9 @@
 //   model attached at most 2 times;
 // - keystroke: from a key's keydown to the page's new state laid out (the model's answer
 //   applied and the layout computed), over a run of typed marks and calculations, and the page's
-//   own share of it (at most 0.5 ms).
+//   own share of it (at most 0.5 ms);
+// - a class: 200 students pasted on the page "Klasse", from the paste to the table laid out (at
+//   most 50 ms), beside the same rows drawn again without the model.
 // With --engine firefox or webkit it measures the start and the page's own share in Firefox ESR
 // or WebKitGTK (tests/web/engines.mjs) instead; there every load is served from a new port, a
 // new origin with nothing cached and no service worker. With --compare DIR2 (Chromium) another
@@ -89,6 +91,40 @@ function ownShare(count) {
   }
   return result;
 }
+// A class of 200 students pasted on the page "Klasse" and shown: from the paste event to the
+// table laid out (the model reads and computes every student, the view draws the table), `rounds`
+// times, two classes in turn so that every paste changes every row. Beside it the floor: the same
+// table's rows drawn again as copies of themselves and laid out, the part no model can save.
+// Runs in the page; gives both lists of times.
+function classPaste(rounds) {
+  const classText = (variant) => {
+    const lines = ['Name\tKA\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tN8\tN9\tN10'];
+    for (let student = 0; student < 200; student += 1) {
+      const marks = Array.from({ length: 11 }, (_, at) => String(1 + ((student * 7 + at * 3 + variant) % 6)));
+      lines.push([`Schüler ${student + 1}`, ...marks].join('\t'));
+    }
+    return `${lines.join('\r\n')}\r\n`;
+  };
+  const texts = [classText(0), classText(1)];
+  const table = document.getElementById('Klasse_Tabelle6');
+  const shown = { paste: [], floor: [] };
+  for (let round = 0; round < rounds; round += 1) {
+    const data = new DataTransfer();
+    data.setData('text/plain', texts[round % 2]);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    const start = performance.now();
+    table.dispatchEvent(event);
+    void document.body.getBoundingClientRect();
+    shown.paste.push(performance.now() - start);
+    if (table.tBodies[0].rows.length !== 200) throw new Error(`${table.tBodies[0].rows.length} rows shown, not 200`);
+    const floorStart = performance.now();
+    table.tBodies[0].replaceWith(table.tBodies[0].cloneNode(true));
+    void document.body.getBoundingClientRect();
+    shown.floor.push(performance.now() - floorStart);
+  }
+  return shown;
+}
+
 // Firefox and WebKit give times in whole milliseconds: there the goal is judged on the mean, in
 // Chromium (a tenth of a millisecond) on the median.
 function reportOwnShare(own, coarse) {
@@ -282,6 +318,18 @@ try {
     console.log(`keystroke to laid-out state, ${times.length} typed marks: median ${median(times).toFixed(3)} ms, ` +
       `min ${Math.min(...times).toFixed(3)} ms, 95th percentile ${percentile(times, 0.95).toFixed(3)} ms, max ${Math.max(...times).toFixed(3)} ms`);
     reportOwnShare(await page.evaluate(ownShare, marks), false);
+  }
+
+  // --- a class of 200 students pasted and shown
+  {
+    const page = await browser.newPage();
+    await page.goto(site.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.click('#tab-Klasse');
+    const shown = await page.evaluate(classPaste, 21);
+    console.log(`200 students pasted to the table laid out, ${shown.paste.length} pastes: ${line(shown.paste)}`);
+    console.log(`the same rows drawn again and laid out (the floor): ${line(shown.floor)}`);
+    goal('200 students computed and shown (median)', median(shown.paste), 50, ' ms');
   }
 } finally {
   await browser.close();

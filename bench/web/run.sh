@@ -2,7 +2,8 @@
 # Browser view benchmark: builds the site (scripts/web.sh --build-only) and measures it in
 # headless Chromium (bench/web/bench.mjs): first-visit bytes, navigation to input-ready and to the
 # model attached over cold loads, each as a ratio to a bare page loaded in the same pair,
-# keystroke to the laid-out state and the page's own share of it, each beside its goal. With
+# keystroke to the laid-out state and the page's own share of it, a class of 200 students pasted
+# on the page "Klasse" to the table laid out, each beside its goal. With
 # --engine firefox or webkit it measures the start and the page's own share in that engine. With
 # --with-desktop it runs the desktop's start-up benchmark (bench/startup/run.sh) first, in the
 # same run, for the comparison; with --lighthouse it adds Lighthouse's scores
@@ -27,7 +28,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     *)
-      sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
+      sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
       exit 2
       ;;
   esac
