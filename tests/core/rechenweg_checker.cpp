@@ -412,7 +412,9 @@ class Checker {
     if ((match[5] == "=") != (everyNumberExact && weighted.stated == result)) {
       fail("\"=\" is not exactly where every number is exact and the equation holds", line);
     }
-    if ((binary - result).abs() > halfUnit(3)) {
+    // The texts round the binary value's 18 significant digits: a value within 10^-16 of a
+    // half-way point counts as on it.
+    if ((binary - result).abs() > halfUnit(3) + Q(1, 1'000'000'000'000'000L)) {
       fail("the result is not the binary value rounded", line);
     }
 

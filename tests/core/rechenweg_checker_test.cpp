@@ -149,6 +149,16 @@ std::vector<Example> examples() {
         "Durchschnitt: 1,000 · 0 % + 3,063 · 100 % ≈ 3,063 (genau gerechnet knapp unter 3,0625 – "
         "im Zweiersystem des Rechners genau 3,0625)",
         "Note: 3,063 wird zu 3"}},
+      // Found by a longer run: the binary value lies 10^-17 below 10,0305, the text rounds its
+      // 18 significant digits and shows 10,031, as the exact value gives; nothing to explain.
+      {"the binary value within the texts' last digit of a half-way point",
+       true,
+       {},
+       punkteW("15", PW::Andere, ",61", {"07", "14", "14", "08", "14", "03"}),
+       {"Wichtung der Klausur: eingegeben „,61“ – gerechnet mit 0,61 %", "Klausur: 15 Punkte",
+        "sonstige Leistungen: (7 + 14 + 14 + 8 + 14 + 3) : 6 = 10,000",
+        "Durchschnitt: 15 · 0,61 % + 10,000 · 99,39 % ≈ 10,031 (angezeigt: 10,030)",
+        "Punkte: 10,031 wird zu 10"}},
   };
 }
 
