@@ -195,6 +195,20 @@ Lage lage(const ExactFraction& x, const ExactFraction& grenze) {
   return order < 0 ? Lage::Darunter : order > 0 ? Lage::Darueber : Lage::Genau;
 }
 
+// A line's notes in one bracket after it: "… = 2,500 (mit dem ungerundeten Durchschnitt
+// gerechnet; …)".
+void appendNotes(std::string& line, const std::vector<std::string>& notes) {
+  if (notes.empty()) {
+    return;
+  }
+  line += " (";
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    line += i > 0 ? "; " : "";
+    line += notes[i];
+  }
+  line += ')';
+}
+
 // Why a rounding at the half-way point `grenze` went as it did, when the exact decimal value and
 // the binary value the rules decide on lie on different sides of it (or only the exact one is
 // known to lie beside it): "genau 6,5 – im Zweiersystem des Rechners knapp darüber". No comma:
@@ -430,14 +444,7 @@ std::string weightedLine(const Weighted& w, const std::optional<ExactFraction>& 
     }
     notes.push_back(std::move(note));
   }
-  if (!notes.empty()) {
-    line += " (";
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-      line += i > 0 ? "; " : "";
-      line += notes[i];
-    }
-    line += ')';
-  }
+  appendNotes(line, notes);
   return line;
 }
 
@@ -489,14 +496,7 @@ std::string wholeMarkLine(std::string_view label, const Shown& shown, double wer
   if (!tie && binaer == Lage::Genau) {
     notes.push_back(grenze + " wird aufgerundet");
   }
-  if (!notes.empty()) {
-    line += " (";
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-      line += i > 0 ? "; " : "";
-      line += notes[i];
-    }
-    line += ')';
-  }
+  appendNotes(line, notes);
   return line;
 }
 

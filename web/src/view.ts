@@ -62,32 +62,19 @@ function kindOf(box: HTMLElement): Kind {
   return 'label';
 }
 
-// A results table from the model's text: tab-separated cells, the first line the column titles,
-// the first cell of each further line the row's header.
-function fillTable(table: HTMLElement, text: string): void {
-  const doc = table.ownerDocument;
+// The sheet a model without sheet() gives as its table's text: tab-separated cells, the first
+// line the column titles, the first cell of each further line the row's header.
+function sheetOfText(text: string): Sheet {
   const [titles, ...rows] = text.split('\n');
-  const head = doc.createElement('thead');
-  const titleRow = doc.createElement('tr');
-  for (const title of (titles ?? '').split('\t')) {
-    const cell = doc.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = title;
-    titleRow.appendChild(cell);
-  }
-  head.appendChild(titleRow);
-  const body = doc.createElement('tbody');
-  for (const row of rows) {
-    const line = doc.createElement('tr');
-    row.split('\t').forEach((text, column) => {
-      const cell = doc.createElement(column === 0 ? 'th' : 'td');
-      if (column === 0) cell.setAttribute('scope', 'row');
-      cell.textContent = text;
-      line.appendChild(cell);
-    });
-    body.appendChild(line);
-  }
-  table.replaceChildren(head, body);
+  return {
+    titles: (titles ?? '').split('\t'),
+    rows: rows.map((row) => {
+      const [header = '', ...cells] = row.split('\t');
+      return { header, summary: [header, ...cells].join(', '), refused: false, cells };
+    }),
+    selected: -1,
+    message: '',
+  };
 }
 
 export class View {
@@ -423,8 +410,8 @@ export class View {
 
   // The results table from the model's sheet; a model without one gives the table as text.
   private fillResults(table: HTMLTableElement, text: string): void {
-    if (this.model.sheet) fillSheet(table, JSON.parse(this.model.sheet()) as Sheet);
-    else fillTable(table, text);
+    const sheet = this.model.sheet ? (JSON.parse(this.model.sheet()) as Sheet) : sheetOfText(text);
+    fillSheet(table, sheet);
   }
 
   private selectStudent(table: HTMLTableElement, index: number, focus: boolean): void {
