@@ -1,21 +1,32 @@
 // The JavaScript face of the page model for the browser view, compiled to WebAssembly: the
-// layout table and the Info text as they are, and a Form whose events answer with a JSON patch
+// layout table and the Info text as they are, and a form whose events answer with a JSON patch
 // of what changed. Only translation lives here; every rule of a page is the model's.
 //
-//   Module.layoutJson()            every layout row, in the table's order
-//   Module.infoText()              the Info page's text
-//   new Module.Ferolim(separator)  the window's state; its decimal separator is the locale's
-//     .edit(name, text)            the user changed an entry field's text
-//     .choose(name)                a radio button became the chosen one
-//     .press(name)                 a calculate button was pressed
-//     .state()                     every control, every page, the start focus (the first render)
-//     .copy(name)                  what a copy request on that control copies ("" for nothing)
-//     .paste(name, text)           a paste into a mark field: the patch when the text held several
-//                                  cells, "" when the field pastes it as typed text
-//     .pasteClass(text)            a paste on the page "Klasse": the class in the text, computed
-//     .selectStudent(index)        the table's row `index` selected (-1: none)
-//     .sheet()                     the page "Klasse"'s table (below)
-//     .copyCells(rows, columns)    the table's cells by index, tab-separated; one cell as itself
+// A plain C interface, so that the loader needs no glue beyond emscripten's own: web/interface.js
+// (run inside the loader) turns it into the objects web/src/contract.ts describes.
+//
+// Texts cross as UTF-8 with their length in bytes (so a NUL or any other byte stays in the
+// text, and a text of any size fits what the caller allocated for it); the caller keeps and
+// frees what it passed. Every answer is a block the caller owns and frees with free(): its
+// length in bytes as a 32-bit number, then the UTF-8 bytes (not terminated).
+//
+//   ferolim_layout()                 every layout row as JSON, in the table's order
+//   ferolim_info()                   the Info page's text
+//   ferolim_create(separator)        the window's state; its decimal separator is the locale's
+//   ferolim_destroy(form)
+//   ferolim_edit(form, name, text)   the user changed an entry field's text
+//   ferolim_choose(form, name)       a radio button became the chosen one
+//   ferolim_press(form, name)        a calculate button was pressed
+//   ferolim_state(form)              every control, every page, the start focus (the first render)
+//   ferolim_copy(form, name)         what a copy request on that control copies ("" for nothing)
+//   ferolim_paste(form, name, text)  a paste into a mark field: the patch when the text held
+//                                    several cells, "" when the field pastes it as typed text
+//   ferolim_paste_class(form, text)  a paste on the page "Klasse": the class in the text, computed
+//   ferolim_select_student(form, i)  the table's row i selected (-1: none)
+//   ferolim_sheet(form)              the page "Klasse"'s table (below)
+//   ferolim_copy_cells(form, rows, rowCount, columns, columnCount)
+//                                    the table's cells by index (arrays of int), tab-separated;
+//                                    one cell as itself
 //
 // The table: {"titles": [column titles, the name's first], "rows": [{"header", "summary", "cells":
 // [the result columns' texts], "refused"}], "selected": index or -1, "message"}. A refused row has
@@ -25,9 +36,12 @@
 // "pages": {pageName: {"error", "reason", "results", "rechenweg"}}}; a name the table does not
 // have gives {"error": "unknown control NAME"}.
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -241,6 +255,10 @@ std::string infoTextForView() {
   return infoText();
 }
 
+}  // namespace
+
+// One window's state, as the C interface hands it out (a type the callers name, hence outside
+// the unnamed namespace).
 class FormView {
  public:
   explicit FormView(std::string decimalSeparator) : form_(std::move(decimalSeparator)) {}
@@ -309,7 +327,7 @@ class FormView {
     return json.take();
   }
   // Indices outside the table are a fault of the view: they are left out rather than read.
-  std::string copyCells(const emscripten::val& rows, const emscripten::val& columns) const {
+  std::string copyCells(const std::vector<int>& rows, const std::vector<int>& columns) const {
     const ClassSheet& sheet = form_.classSheet();
     const std::vector<int> rowIndices = within(rows, sheet.rowCount());
     const std::vector<int> columnIndices = within(columns, sheet.columnCount());
@@ -341,9 +359,9 @@ class FormView {
   }
 
  private:
-  static std::vector<int> within(const emscripten::val& indices, int count) {
+  static std::vector<int> within(const std::vector<int>& indices, int count) {
     std::vector<int> kept;
-    for (const int index : emscripten::vecFromJSArray<int>(indices)) {
+    for (const int index : indices) {
       if (index >= 0 && index < count) {
         kept.push_back(index);
       }
@@ -424,23 +442,97 @@ class FormView {
   int tableRow_ = rowOf("Klasse_Tabelle6");
 };
 
+namespace {
+
+// An answer as the caller gets it: its length, then its bytes, in one block from malloc. Null
+// only when the memory is exhausted, which the caller reports as a failure.
+char* answer(std::string_view text) {
+  const auto length = static_cast<std::uint32_t>(text.size());
+  char* block = static_cast<char*>(std::malloc(sizeof length + text.size()));
+  if (block != nullptr) {
+    std::memcpy(block, &length, sizeof length);
+    std::memcpy(block + sizeof length, text.data(), text.size());
+  }
+  return block;
+}
+
+std::string textOf(const char* bytes, std::size_t length) {
+  return length == 0 ? std::string() : std::string(bytes, length);
+}
+
+std::vector<int> indicesOf(const int* indices, int count) {
+  return count <= 0 ? std::vector<int>() : std::vector<int>(indices, indices + count);
+}
+
 }  // namespace
 }  // namespace ferolim
 
-EMSCRIPTEN_BINDINGS(ferolim) {
-  using ferolim::FormView;
-  emscripten::function("layoutJson", &ferolim::layoutJson);
-  emscripten::function("infoText", &ferolim::infoTextForView);
-  emscripten::class_<FormView>("Ferolim")
-      .constructor<std::string>()
-      .function("edit", &FormView::edit)
-      .function("choose", &FormView::choose)
-      .function("press", &FormView::press)
-      .function("copy", &FormView::copy)
-      .function("paste", &FormView::paste)
-      .function("pasteClass", &FormView::pasteClass)
-      .function("selectStudent", &FormView::selectStudent)
-      .function("sheet", &FormView::sheet)
-      .function("copyCells", &FormView::copyCells)
-      .function("state", &FormView::state);
+using ferolim::answer;
+using ferolim::FormView;
+using ferolim::textOf;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_layout() {
+  return answer(ferolim::layoutJson());
 }
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_info() {
+  return answer(ferolim::infoTextForView());
+}
+
+EMSCRIPTEN_KEEPALIVE FormView* ferolim_create(const char* separator, std::size_t length) {
+  return new FormView(textOf(separator, length));
+}
+
+EMSCRIPTEN_KEEPALIVE void ferolim_destroy(FormView* form) {
+  delete form;
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_edit(FormView* form, const char* name, std::size_t nameLength,
+                                        const char* text, std::size_t textLength) {
+  return answer(form->edit(textOf(name, nameLength), textOf(text, textLength)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_choose(FormView* form, const char* name, std::size_t length) {
+  return answer(form->choose(textOf(name, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_press(FormView* form, const char* name, std::size_t length) {
+  return answer(form->press(textOf(name, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_state(const FormView* form) {
+  return answer(form->state());
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_copy(const FormView* form, const char* name,
+                                        std::size_t length) {
+  return answer(form->copy(textOf(name, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_paste(FormView* form, const char* name, std::size_t nameLength,
+                                         const char* text, std::size_t textLength) {
+  return answer(form->paste(textOf(name, nameLength), textOf(text, textLength)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_paste_class(FormView* form, const char* text,
+                                               std::size_t length) {
+  return answer(form->pasteClass(textOf(text, length)));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_select_student(FormView* form, int index) {
+  return answer(form->selectStudent(index));
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_sheet(const FormView* form) {
+  return answer(form->sheet());
+}
+
+EMSCRIPTEN_KEEPALIVE char* ferolim_copy_cells(const FormView* form, const int* rows, int rowCount,
+                                              const int* columns, int columnCount) {
+  return answer(form->copyCells(ferolim::indicesOf(rows, rowCount),
+                                ferolim::indicesOf(columns, columnCount)));
+}
+
+}  // extern "C"

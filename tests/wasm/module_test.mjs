@@ -165,3 +165,29 @@ test('a spreadsheet row pasted into a mark field fills the fields after it; one 
   assert.deepEqual(JSON.parse(form.paste('L99_Edit1', '3\t4')), { error: 'unknown control L99_Edit1' });
   form.delete();
 });
+
+test('any text crosses into the model and back whole: German quotes, symbols, control characters', () => {
+  const form = new Module.Ferolim(',');
+  for (const text of ['„Anna“ ≈ 2 · 3 – 4', '😀\t\u0007a\u0000b\u001f\r\n', '', 'ä'.repeat(4096)]) {
+    form.edit('L1_Edit1', text);
+    assert.equal(JSON.parse(form.state()).controls.L1_Edit1.text, text);
+  }
+  const separatorForm = new Module.Ferolim('·');
+  typeAll(separatorForm, [['KA1_Edit1', '3'], ['L1_Edit1', '4']]);
+  assert.match(JSON.parse(separatorForm.press('Rechne_Button1')).controls.NotenDurchschnitt_Edit1.text, /^ +3·\d{3}$/);
+  separatorForm.delete();
+  form.delete();
+});
+
+test('a paste of megabytes is answered, and the model goes on answering', () => {
+  const form = new Module.Ferolim(',');
+  const class2 = 'Anna\t2\t3\n'.repeat(120_000);
+  assert.match(JSON.parse(form.pasteClass(class2)).controls.Klasse_Meldung_Label6.caption, /zu groß/);
+  const wide = '≈'.repeat(1_000_000); // 3 MB of UTF-8
+  const patch = JSON.parse(form.paste('L1_Edit1', `${wide}\t2`));
+  assert.equal(patch.controls.L2_Edit1.text, '2', 'the cell after the wide one');
+  form.edit('L2_Edit1', wide);
+  assert.ok(JSON.parse(form.state()).controls.L2_Edit1.text === wide, 'the wide text whole');
+  assert.equal(JSON.parse(form.pasteClass('Anna\t2\t3\n')).controls.Klasse_Meldung_Label6.caption, '1 Schüler eingefügt');
+  form.delete();
+});
