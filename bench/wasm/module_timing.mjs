@@ -1,5 +1,5 @@
 // The browser module's JavaScript calls timed under Node: what one user event costs between the
-// view's handler and the parsed patch (the call through embind, the model, the JSON text and
+// view's handler and the parsed patch (the call through the module's C interface, the model, the JSON text and
 // JSON.parse), without the page's rendering (bench/web measures that in Chromium).
 // Usage: node bench/wasm/module_timing.mjs DIR   (DIR holds ferolim.js and ferolim.wasm)
 
