@@ -240,7 +240,9 @@ PastedClass readPastedClass(std::string_view text) {
     PastedStudent student;
     student.line = line.number;
     std::size_t first = 0;
-    if (result.hasNames) {
+    // A line that starts with a mark has no name: its first mark is no name to drop.
+    const std::string& lead = line.cells.front();
+    if (result.hasNames && (lead.empty() || hasLetter(lead))) {
       first = 1;
       student.name = line.cells.front();
       // Without tabs or ";" a name of several words arrives as several cells.

@@ -36,7 +36,8 @@ struct PastedClass {
 // skipped. The first line is a title row when it holds at least two cells and every one of them
 // has a letter ("Name", "KA 1"). The table has names when the first cell of some student's line
 // has a letter; with blanks between cells, the leading cells with a letter are one name
-// ("Anna Lena 2 3"). Trailing empty cells are no gaps.
+// ("Anna Lena 2 3"). A line whose first cell is a mark has no name even then. Trailing empty
+// cells are no gaps.
 PastedClass readPastedClass(std::string_view text);
 
 // The cells of a text pasted into one mark field, between tabs, ";", blanks or line ends (runs of
