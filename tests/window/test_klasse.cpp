@@ -164,6 +164,24 @@ class KlasseTest : public QObject {
     QCOMPARE(table(w)->item(0, 2)->text(), QString("03"));
   }
 
+  // A row refused before shows its cells again once it has results, after a new paste or after
+  // other choices.
+  void aRowRefusedBeforeShowsItsResultsLater() {
+    Window w;
+    pasteTheClass(w);
+    QCOMPARE(table(w)->columnSpan(1, 0), 4);
+    w.paste("Anna\t3\t2\t4\nBen\t1\t2\t2\nCara\t2\t2\t1\n");
+    QCOMPARE(table(w)->rowCount(), 3);
+    QCOMPARE(table(w)->columnSpan(1, 0), 1);
+    QCOMPARE(table(w)->item(1, 3)->text(), QString("2"));
+    pasteTheClass(w);
+    QCOMPARE(table(w)->columnSpan(1, 0), 4);
+    // As points Ben's "7" is a mark: 07.
+    runSteps(w, {click("Klasse_PunkteW_Radio6")});
+    QCOMPARE(table(w)->columnSpan(1, 0), 1);
+    QCOMPARE(table(w)->item(1, 2)->text(), QString("03"));
+  }
+
   void keyboardReachesEveryControl() {
     Window w;
     runSteps(w, {click("Klasse"), expectFocus("Klasse_NotenW_Radio6")});

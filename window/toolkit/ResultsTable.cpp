@@ -47,6 +47,8 @@ void ResultsTable::fill(const ClassSheet& sheet, int current) {
   const std::vector<std::string> titles = sheet.columnTitles();
   const int columns = static_cast<int>(titles.size()) - 1;
   clear();
+  // Spans outlive clear(): a row refused in the last fill may have results in this one.
+  clearSpans();
   setColumnCount(columns);
   setRowCount(sheet.rowCount());
   QStringList headers;
