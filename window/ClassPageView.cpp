@@ -79,7 +79,20 @@ void ClassPageView::connectRow(int row) {
 
 void ClassPageView::pasteClass() {
   const QString text = QGuiApplication::clipboard()->text();
-  apply_(model_.pasteClass(text.toStdString()));
+  const Changes changes = model_.pasteClass(text.toStdString());
+  apply_(changes);
+  // The same class pasted again changes no cell, so the table is not filled anew; its current
+  // row and selection start anew all the same, on the student whose Rechenweg shows. A refused
+  // paste moves no focus and changes nothing here.
+  ResultsTable* results = table();
+  const int student = model_.classPage().selectedStudent();
+  if (changes.focus && student >= 0 && student < results->rowCount() &&
+      (results->currentRow() != student || results->selectionModel()->hasSelection())) {
+    const QSignalBlocker quiet(results);
+    results->clearSelection();
+    results->selectionModel()->setCurrentIndex(results->model()->index(student, 0),
+                                               QItemSelectionModel::NoUpdate);
+  }
 }
 
 std::optional<std::string> ClassPageView::tableCopyText() const {

@@ -115,6 +115,21 @@ class KlasseTest : public QObject {
              w.widget("Klasse_Rechenweg_Edit6")->toolTip().section('\n', 1));
   }
 
+  // The same class pasted again starts on its first student, in the table as under it.
+  void theSameClassPastedAgainStartsOnItsFirstStudent() {
+    Window w;
+    pasteTheClass(w);
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Down);
+    QCOMPARE(table(w)->currentRow(), 2);
+    w.paste(kClass);
+    QVERIFY(w.text("Klasse_Rechenweg_Edit6").startsWith(local("Klassenarbeiten: (3 + 2)")));
+    QCOMPARE(table(w)->currentRow(), 0);
+    w.key(Qt::Key_Down);
+    QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
+             QString("Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)"));
+  }
+
   void resultsGoBackToTheSpreadsheet() {
     Window w;
     pasteTheClass(w);
