@@ -139,7 +139,8 @@ void ClassPage::selectStudent(int index) {
 
 std::optional<std::string> ClassPage::copy(int row) const {
   if (row == rechenweg_) {
-    if (selected_ < 0) {
+    // A refused student has no Rechenweg: nothing to copy, the clipboard stays as it was.
+    if (selected_ < 0 || sheet_.student(selected_).outcome.rechenweg.empty()) {
       return std::nullopt;
     }
     return sheet_.student(selected_).outcome.rechenweg;

@@ -122,6 +122,12 @@ TEST(ClassPage, PasteChooseCopyAndNeueEingabe) {
   form.selectStudent(1);
   EXPECT_EQ(form.copy(rowOf("Klasse_Rechenweg_Edit6")),
             form.classSheet().student(1).outcome.rechenweg);
+  // A refused student has no Rechenweg: its copy leaves the clipboard as it was.
+  form.pasteClass("Anna\t3\t4\t3\nBen\t2\t7\n");
+  form.selectStudent(1);
+  EXPECT_EQ(form.copy(rowOf("Klasse_Rechenweg_Edit6")), std::nullopt);
+  form.pasteClass("Anna\t3\t4\t3\nBen\t2\t1\t1\n");
+  form.selectStudent(1);
 
   // Another calculation: the same marks computed again, the choices of the page shown.
   form.choose("Klasse_NotenD_Radio6");
