@@ -9,6 +9,7 @@
 
 #include "core/fehler.h"
 #include "core/weighting.h"
+#include "field_texts.h"
 #include "separators.h"
 
 namespace ferolim {
@@ -28,12 +29,7 @@ using test::withSeparator;
 using Texts = std::vector<std::string>;
 constexpr const char* kNotWritten = nullptr;
 
-template <std::size_t N>
-std::array<std::string, N> fields(const Texts& texts) {
-  std::array<std::string, N> result;
-  std::copy(texts.begin(), texts.end(), result.begin());
-  return result;
-}
+using test::fields;
 
 Texts inField(std::size_t number, const std::string& text) {  // number counts from 1
   Texts texts(number);

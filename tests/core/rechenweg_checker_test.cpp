@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/rechenweg.h"
+#include "field_texts.h"
 #include "rechenweg_checker.h"
 #include "separators.h"
 
@@ -23,12 +24,7 @@ using Lines = std::vector<std::string>;
 using KW = KlassenarbeitWichtung;
 using PW = KlausurWichtung;
 
-template <std::size_t N>
-std::array<std::string, N> fields(const Texts& texts) {
-  std::array<std::string, N> result;
-  std::copy(texts.begin(), texts.end(), result.begin());
-  return result;
-}
+using test::fields;
 
 Texts repeated(const std::string& mark, int count) {
   return Texts(static_cast<std::size_t>(count), mark);

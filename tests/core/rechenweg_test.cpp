@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field_texts.h"
 #include "separators.h"
 
 namespace ferolim {
@@ -20,12 +21,7 @@ using Lines = std::vector<std::string>;
 using KW = KlassenarbeitWichtung;
 using PW = KlausurWichtung;
 
-template <std::size_t N>
-std::array<std::string, N> fields(const Texts& texts) {
-  std::array<std::string, N> result;
-  std::copy(texts.begin(), texts.end(), result.begin());
-  return result;
-}
+using test::fields;
 
 // The expected lines are written with the comma.
 Lines withSeparator(const Lines& lines, std::string_view separator) {
