@@ -28,10 +28,6 @@ Mittelwert mittelwert(unsigned summe, unsigned anzahl) {
   return mittel;
 }
 
-ExactFraction exactAverage(const Mittelwert& mittel) {
-  return {mittel.summe, mittel.anzahl};
-}
-
 // The percentage of a chosen weight, as a decimal number ("30" is 3 * 10^1).
 DecimalNumber prozentZahl(int prozent) {
   DecimalNumber number;
@@ -61,16 +57,8 @@ GenutzteWichtung genutzteWichtung(DecimalNumber prozent, bool getippt, double w,
 // Whether the weighted value's double is the decimal value of first * p % + second * (100 - p) %.
 bool gewichtetExakt(double wert, const ExactFraction& erster, const ExactFraction& zweiter,
                     const GenutzteWichtung& wichtung) {
-  if (wichtung.prozent.negative && !wichtung.prozent.digits.empty()) {
-    return false;
-  }
-  const auto prozent = ExactFraction::ofDecimal(wichtung.prozent);
-  const ExactFraction hundred = ExactFraction::whole(100);
-  if (!prozent || *prozent > hundred) {
-    return false;
-  }
-  const ExactFraction exact = erster * *prozent + zweiter * (hundred - *prozent);
-  return ExactFraction::ofDouble(wert) * hundred == exact;
+  const auto exact = exactWeighted(erster, zweiter, wichtung);
+  return exact && ExactFraction::ofDouble(wert) == *exact;
 }
 
 // The error flag of one run, with the reason for every refused field.
@@ -194,8 +182,7 @@ template <typename Wichtung>
 DecimalNumber gewaehltesProzent(Wichtung wichtung, const std::string& wichtungText,
                                 std::string_view decimalSeparator) {
   if (wichtung == Wichtung::Andere) {
-    return readDecimalNumber(wichtungText,
-                             decimalSeparator.empty() ? std::string_view(".") : decimalSeparator)
+    return readDecimalNumber(wichtungText, separatorOrPoint(decimalSeparator))
         .value_or(DecimalNumber{});
   }
   return prozentZahl(static_cast<int>(std::lround(*festeWichtung(wichtung) * 100.0)));
@@ -223,6 +210,23 @@ DurchschnittErgebnis Durchschnitt(const std::array<std::string, kDurchschnittFel
 }
 
 }  // namespace
+
+ExactFraction exactAverage(const Mittelwert& mittel) {
+  return {mittel.summe, mittel.anzahl};
+}
+
+std::optional<ExactFraction> exactWeighted(const ExactFraction& erster,
+                                           const ExactFraction& zweiter,
+                                           const GenutzteWichtung& wichtung) {
+  const ExactFraction hundred = ExactFraction::whole(100);
+  const auto prozent = ExactFraction::ofDecimal(wichtung.prozent);
+  if (!prozent || (wichtung.prozent.negative && !prozent->numerator.isZero()) ||
+      *prozent > hundred) {
+    return std::nullopt;
+  }
+  const ExactFraction sum = erster * *prozent + zweiter * (hundred - *prozent);
+  return ExactFraction{sum.numerator, sum.denominator * Natural(100)};
+}
 
 NotenWErgebnis Rechne_Noten_W(const NotenWEingabe& eingabe, std::string_view decimalSeparator) {
   NotenWErgebnis ergebnis;

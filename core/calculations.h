@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/decimal_number.h"
+#include "core/exact_fraction.h"
 #include "core/fehler.h"
 
 namespace ferolim {
@@ -45,6 +46,14 @@ struct GewichteteZahl {
   double wert = 0.0;
   bool exakt = true;
 };
+
+// The exact values these numbers stand for: the average's sum / count, and the decimal value of
+// erster * prozent % + zweiter * (100 - prozent) %, where the weight lies within the range the
+// core compares exactly (nothing otherwise).
+ExactFraction exactAverage(const Mittelwert& mittel);
+std::optional<ExactFraction> exactWeighted(const ExactFraction& erster,
+                                           const ExactFraction& zweiter,
+                                           const GenutzteWichtung& wichtung);
 
 // How many mark fields each page has: the pages make as many fields as the core reads.
 inline constexpr std::size_t kKlassenarbeitFelder = 4;    // KA1_Edit1 to KA4_Edit1

@@ -21,4 +21,10 @@ struct DecimalNumber {
 std::optional<DecimalNumber> readDecimalNumber(std::string_view text,
                                                std::string_view decimalSeparator);
 
+// The separator of typed weights and result texts: the full stop where the regional settings
+// give none.
+inline std::string_view separatorOrPoint(std::string_view decimalSeparator) {
+  return decimalSeparator.empty() ? std::string_view(".") : decimalSeparator;
+}
+
 }  // namespace ferolim

@@ -16,11 +16,6 @@ constexpr std::string_view kGleich = "=";
 constexpr std::string_view kUngefaehr = "\u2248";  // ≈
 constexpr std::string_view kMal = " \u00B7 ";      // ·
 
-// Like the result texts: the full stop when the regional settings give no separator.
-std::string_view separatorOrPoint(std::string_view decimalSeparator) {
-  return decimalSeparator.empty() ? std::string_view(".") : decimalSeparator;
-}
-
 std::string_view withoutLeadingBlanks(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   return text;
@@ -250,10 +245,6 @@ std::vector<std::int32_t> marks(const std::array<std::string, N>& texte, Leser l
     }
   }
   return values;
-}
-
-ExactFraction exactAverage(const Mittelwert& mittel) {
-  return {mittel.summe, mittel.anzahl};
 }
 
 // "label: (4 + 3 + 5 + 3) : 4 = 3,750", with "≈" when the shown average is rounded.
@@ -522,19 +513,6 @@ std::vector<std::string> plainAverage(const std::vector<std::int32_t>& values,
   }
   return {averageLine("Durchschnitt", values, ergebnis.mittel,
                       shownAverage(ergebnis.mittel.wert, precision, decimalSeparator))};
-}
-
-// The decimal value first * p % + second * (100 - p) %, where the weight is known exactly.
-std::optional<ExactFraction> exactWeighted(const ExactFraction& first, const ExactFraction& second,
-                                           const GenutzteWichtung& wichtung) {
-  const ExactFraction hundred = ExactFraction::whole(100);
-  const auto prozent = ExactFraction::ofDecimal(wichtung.prozent);
-  if (!prozent || (wichtung.prozent.negative && !prozent->numerator.isZero()) ||
-      *prozent > hundred) {
-    return std::nullopt;
-  }
-  const ExactFraction sum = first * *prozent + second * (hundred - *prozent);
-  return ExactFraction{sum.numerator, sum.denominator * Natural(100)};
 }
 
 }  // namespace

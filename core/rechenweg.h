@@ -37,22 +37,22 @@ std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
 std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
                                             const PunkteWErgebnis& ergebnis,
                                             std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, kDurchschnittFelder>& noten,
-                                           const DurchschnittErgebnis& ergebnis,
-                                           std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, kDurchschnittFelder>& punkte,
-                                            const DurchschnittErgebnis& ergebnis,
-                                            std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Noten_D(
+    const std::array<std::string, kDurchschnittFelder>& noten, const DurchschnittErgebnis& ergebnis,
+    std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_D(
+    const std::array<std::string, kDurchschnittFelder>& punkte,
+    const DurchschnittErgebnis& ergebnis, std::string_view decimalSeparator);
 
 // The same, calculating the page first.
 std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
                                            std::string_view decimalSeparator);
 std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
                                             std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Noten_D(const std::array<std::string, kDurchschnittFelder>& noten,
-                                           std::string_view decimalSeparator);
-std::vector<std::string> Rechenweg_Punkte_D(const std::array<std::string, kDurchschnittFelder>& punkte,
-                                            std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Noten_D(
+    const std::array<std::string, kDurchschnittFelder>& noten, std::string_view decimalSeparator);
+std::vector<std::string> Rechenweg_Punkte_D(
+    const std::array<std::string, kDurchschnittFelder>& punkte, std::string_view decimalSeparator);
 
 // The lines as one text, one line each, for a tooltip or the clipboard.
 std::string RechenwegText(const std::vector<std::string>& zeilen);

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/decimal_number.h"
 #include "core/scientific_text.h"
 
 namespace ferolim {
 
 namespace {
-
-// Both texts fall back on the full stop when the regional settings give no separator.
-std::string_view separatorOrPoint(std::string_view decimalSeparator) {
-  return decimalSeparator.empty() ? std::string_view(".") : decimalSeparator;
-}
 
 // Adds one to a string of decimal digits, carrying as far as needed.
 void incrementDigits(std::string& digits) {

@@ -132,10 +132,7 @@ std::optional<double> fractionOfHundred(const DecimalNumber& number) {
 }  // namespace
 
 std::optional<double> WichtungAusText(std::string_view text, std::string_view decimalSeparator) {
-  // Without a separator from the regional settings the full stop serves, as it does for the
-  // averages.
-  const auto number =
-      readDecimalNumber(text, decimalSeparator.empty() ? std::string_view(".") : decimalSeparator);
+  const auto number = readDecimalNumber(text, separatorOrPoint(decimalSeparator));
   return number ? fractionOfHundred(*number) : std::nullopt;
 }
 
