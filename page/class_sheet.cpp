@@ -6,6 +6,7 @@
 
 #include "page/form.h"
 #include "page/layout.h"
+#include "page/refusal.h"
 
 namespace ferolim {
 
@@ -43,20 +44,20 @@ std::vector<int> markFields(const ClassSetup& setup) {
       if (setup.anzahlKlassenarbeiten > 0) {
         fields = rowsOf("KA", "_Edit1", 1, setup.anzahlKlassenarbeiten);
       }
-      const std::vector<int> sonstige = rowsOf("L", "_Edit1", 1, 39);
+      const std::vector<int> sonstige = rowsOf("L", "_Edit1", 1, kSonstigeNotenFelder);
       fields.insert(fields.end(), sonstige.begin(), sonstige.end());
       return fields;
     }
     case Seite::Punkte_W: {
       std::vector<int> fields{rowOf("KL1_Edit2")};
-      const std::vector<int> sonstige = rowsOf("P", "_Edit2", 1, 16);
+      const std::vector<int> sonstige = rowsOf("P", "_Edit2", 1, kSonstigePunkteFelder);
       fields.insert(fields.end(), sonstige.begin(), sonstige.end());
       return fields;
     }
     case Seite::Noten_D:
-      return rowsOf("N", "_Edit3", 1, 40);
+      return rowsOf("N", "_Edit3", 1, kDurchschnittFelder);
     case Seite::Punkte_D:
-      return rowsOf("P", "_Edit4", 1, 40);
+      return rowsOf("P", "_Edit4", 1, kDurchschnittFelder);
   }
   return {};
 }
@@ -67,7 +68,8 @@ void chooseOnPage(Form& page, const ClassSetup& setup) {
     static constexpr std::array<std::string_view, 6> kWeights = {
         "KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
         "KA_W35_Radio1", "KA_W40_Radio1", "KA_andereW_Radio1"};
-    const int count = std::clamp(setup.anzahlKlassenarbeiten, 0, 4);
+    const int count =
+        std::clamp(setup.anzahlKlassenarbeiten, 0, static_cast<int>(kKlassenarbeitFelder));
     page.choose("KA" + std::to_string(count) + "_Radio1");
     page.choose(kWeights[std::size_t(setup.klassenarbeitWichtung)]);
     if (setup.klassenarbeitWichtung == KlassenarbeitWichtung::Andere) {
@@ -105,18 +107,19 @@ std::string fieldsDescription(const ClassSetup& setup) {
   switch (setup.seite) {
     case Seite::Noten_W: {
       const int count = setup.anzahlKlassenarbeiten;
+      const std::string sonstige = std::to_string(kSonstigeNotenFelder) + " sonstige Leistungen";
       if (count == 0) {
-        return "39 sonstige Leistungen";
+        return sonstige;
       }
       return std::to_string(count) + (count == 1 ? " Klassenarbeit" : " Klassenarbeiten") +
-             " und 39 sonstige Leistungen";
+             " und " + sonstige;
     }
     case Seite::Punkte_W:
-      return "Klausur und 16 sonstige Leistungen";
+      return "Klausur und " + std::to_string(kSonstigePunkteFelder) + " sonstige Leistungen";
     case Seite::Noten_D:
-      return "40 Noten";
+      return std::to_string(kDurchschnittFelder) + " Noten";
     case Seite::Punkte_D:
-      return "40 Punktzahlen";
+      return std::to_string(kDurchschnittFelder) + " Punktzahlen";
   }
   return {};
 }
@@ -166,11 +169,11 @@ StudentOutcome outcomeOnPage(Form& page, const ClassSetup& setup,
   }
   if (outcome.refused) {
     outcome.reason = shown.errorReason();
-    for (std::size_t n = 0; n < fields.size(); ++n) {
-      const ControlState& field = page.state(fields[n]);
-      if (field.refused && field.description == outcome.reason) {
-        outcome.refusedMark = static_cast<int>(n);
-        break;
+    // The mark of the first refusal, the one the reason names; none for the typed weight.
+    if (const std::optional<int> field = fieldOfRefusal(shown.outcome().refusals.front())) {
+      const auto at = std::find(fields.begin(), fields.end(), *field);
+      if (at != fields.end()) {
+        outcome.refusedMark = static_cast<int>(at - fields.begin());
       }
     }
   }
