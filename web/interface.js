@@ -6,7 +6,7 @@
 // call; every answer is a block the model allocated (its length, then its bytes), read and freed
 // here at once. Nothing stays allocated between calls but each form's own state.
 
-/* global Module, HEAPU8, HEAPU32, HEAP32, _malloc, _free */
+/* global Module, HEAPU8, HEAPU32, _malloc, _free */
 /* global _ferolim_layout, _ferolim_info, _ferolim_create, _ferolim_destroy, _ferolim_edit,
    _ferolim_choose, _ferolim_press, _ferolim_state, _ferolim_copy, _ferolim_paste,
    _ferolim_paste_class, _ferolim_select_student, _ferolim_sheet, _ferolim_copy_cells */
@@ -21,23 +21,38 @@
     return at;
   };
 
-  // Runs call(pointer, length, ...) with each text in WebAssembly memory for the call only.
-  const withTexts = (texts, call) => {
+  // Runs call(pointer, count, ...) with each item in a block of WebAssembly memory for the call
+  // only: `toBlock(item)` gives the block's bytes and the count the C side is told.
+  const withBlocks = (items, toBlock, call) => {
     const blocks = [];
     try {
       const args = [];
-      for (const text of texts) {
-        const bytes = encoder.encode(text);
+      for (const item of items) {
+        const [bytes, count] = toBlock(item);
         const at = allocate(bytes.length);
         blocks.push(at);
         HEAPU8.set(bytes, at);
-        args.push(at, bytes.length);
+        args.push(at, count);
       }
       return call(...args);
     } finally {
       for (const at of blocks) _free(at);
     }
   };
+
+  // Texts as UTF-8, each passed with its length in bytes.
+  const withTexts = (texts, call) =>
+    withBlocks(texts, (text) => {
+      const bytes = encoder.encode(text);
+      return [bytes, bytes.length];
+    }, call);
+
+  // Lists of integer indices as arrays of int, each passed with its number of indices.
+  const withIndices = (lists, call) =>
+    withBlocks(lists, (list) => {
+      const indices = Int32Array.from(list, (index) => index | 0);
+      return [new Uint8Array(indices.buffer), indices.length];
+    }, call);
 
   // An answer block as a string; the block is freed.
   const take = (block) => {
@@ -48,48 +63,34 @@
     return text;
   };
 
-  // Integer indices as an array of int in WebAssembly memory for the call only.
-  const withIndices = (lists, call) => {
-    const blocks = [];
-    try {
-      const args = [];
-      for (const list of lists) {
-        const indices = Array.from(list, (index) => index | 0);
-        const at = allocate(indices.length * 4);
-        blocks.push(at);
-        HEAP32.set(indices, at >> 2);
-        args.push(at, indices.length);
-      }
-      return call(...args);
-    } finally {
-      for (const at of blocks) _free(at);
-    }
-  };
-
   class Ferolim {
     constructor(decimalSeparator) {
       this.form = withTexts([String(decimalSeparator)], _ferolim_create);
     }
+    // One call of the form's with texts, its answer as a string.
+    ask(call, ...texts) {
+      return take(withTexts(texts, (...args) => call(this.form, ...args)));
+    }
     edit(name, text) {
-      return take(withTexts([name, text], (...texts) => _ferolim_edit(this.form, ...texts)));
+      return this.ask(_ferolim_edit, name, text);
     }
     choose(name) {
-      return take(withTexts([name], (...texts) => _ferolim_choose(this.form, ...texts)));
+      return this.ask(_ferolim_choose, name);
     }
     press(name) {
-      return take(withTexts([name], (...texts) => _ferolim_press(this.form, ...texts)));
+      return this.ask(_ferolim_press, name);
     }
     state() {
       return take(_ferolim_state(this.form));
     }
     copy(name) {
-      return take(withTexts([name], (...texts) => _ferolim_copy(this.form, ...texts)));
+      return this.ask(_ferolim_copy, name);
     }
     paste(name, text) {
-      return take(withTexts([name, text], (...texts) => _ferolim_paste(this.form, ...texts)));
+      return this.ask(_ferolim_paste, name, text);
     }
     pasteClass(text) {
-      return take(withTexts([text], (...texts) => _ferolim_paste_class(this.form, ...texts)));
+      return this.ask(_ferolim_paste_class, text);
     }
     selectStudent(index) {
       return take(_ferolim_select_student(this.form, index | 0));
