@@ -27,32 +27,56 @@ std::string gekuerzt(std::string_view text) {
 
 }  // namespace
 
+bool NenntFeld(const Fehlerstelle& stelle) {
+  switch (stelle.regel) {
+    case FehlerRegel::KeineEingabe:
+    case FehlerRegel::LeereSeite:
+    case FehlerRegel::KeineAuswahl:
+      return false;
+    case FehlerRegel::KeineNote:
+    case FehlerRegel::KeinePunkte:
+    case FehlerRegel::LeereKlassenarbeit:
+    case FehlerRegel::LeereKlausur:
+    case FehlerRegel::WichtungKeineZahl:
+    case FehlerRegel::WichtungZuGross:
+    case FehlerRegel::WichtungNegativ:
+      break;
+  }
+  return true;  // a value outside the enumeration too: its text is named
+}
+
 std::string FehlerBeschreibung(const Fehlerstelle& stelle, std::string_view bezeichnung) {
-  const std::string feld = zitiert(bezeichnung) + ": ";
+  if (!NenntFeld(stelle)) {
+    return FehlerGrund(stelle);
+  }
+  return zitiert(bezeichnung) + ": " + FehlerGrund(stelle);
+}
+
+std::string FehlerGrund(const Fehlerstelle& stelle) {
   const std::string text = zitiert(gekuerzt(stelle.text));
   const bool notenSeite = stelle.seite == Seite::Noten_W;
   switch (stelle.regel) {
     case FehlerRegel::KeineNote:
-      return feld + text + " ist keine Note (1 bis 6)";
+      return text + " ist keine Note (1 bis 6)";
     case FehlerRegel::KeinePunkte:
       if (stelle.text.size() == 1 && isDigit(stelle.text[0])) {
-        return feld + text + " – Punkte immer zweistellig (00 bis 15)";
+        return text + " – Punkte immer zweistellig (00 bis 15)";
       }
-      return feld + text + " ist keine Punktzahl (00 bis 15)";
+      return text + " ist keine Punktzahl (00 bis 15)";
     case FehlerRegel::LeereKlassenarbeit:
-      return feld + "keine Note eingetragen (1 bis 6)";
+      return "keine Note eingetragen (1 bis 6)";
     case FehlerRegel::LeereKlausur:
-      return feld + "keine Punkte eingetragen (00 bis 15)";
+      return "keine Punkte eingetragen (00 bis 15)";
     case FehlerRegel::WichtungKeineZahl:
       if (stelle.text.empty()) {
-        return feld + "keine Zahl eingetragen";
+        return "keine Zahl eingetragen";
       }
-      return feld + text + " ist keine Zahl";
+      return text + " ist keine Zahl";
     case FehlerRegel::WichtungZuGross:
-      return feld + text +
+      return text +
              (notenSeite ? " % ist zu groß (0 bis unter 100 %)" : " % ist zu groß (0 bis 100 %)");
     case FehlerRegel::WichtungNegativ:
-      return feld + text +
+      return text +
              (notenSeite ? " % ist negativ (0 bis unter 100 %)" : " % ist negativ (0 bis 100 %)");
     case FehlerRegel::KeineEingabe:
       switch (stelle.seite) {
@@ -79,7 +103,7 @@ std::string FehlerBeschreibung(const Fehlerstelle& stelle, std::string_view beze
       }
       return "Keine Auswahl getroffen";
   }
-  return feld + text + " wird nicht angenommen";  // a value outside the enumeration
+  return text + " wird nicht angenommen";  // a value outside the enumeration
 }
 
 }  // namespace ferolim

@@ -50,4 +50,11 @@ struct Fehlerstelle {
 // „sonstige Leistung 5“: „7“ ist keine Note (1 bis 6). A reason that names no field ignores it.
 std::string FehlerBeschreibung(const Fehlerstelle& stelle, std::string_view bezeichnung);
 
+// The same sentence without the field's label, for a place that names the field itself (a cell
+// of a pasted class): „7“ ist keine Note (1 bis 6).
+std::string FehlerGrund(const Fehlerstelle& stelle);
+
+// Whether the reason names a field (false for "Keine Note eingetragen" and the like).
+bool NenntFeld(const Fehlerstelle& stelle);
+
 }  // namespace ferolim

@@ -10,21 +10,9 @@ namespace ferolim {
 
 namespace {
 
-// What the error display writes into a page's main result field.
-constexpr std::string_view kFehlerText = "  Error";
 constexpr std::string_view kNeueEingabe = "Neue Eingabe";
 // Heads the Rechenweg where it follows other text: in a tooltip, after the results.
 constexpr std::string_view kRechenwegTitel = "Rechenweg:\n";
-
-// A result text as a reader takes it: without the blanks that align it in its field.
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -57,20 +45,24 @@ std::vector<int> rowsOf(std::string_view prefix, std::string_view suffix, int fi
   return rows;
 }
 
-CalculatorPage::CalculatorPage(PageContext& context, Seite seite, std::string_view pageName,
-                               std::string_view buttonName, std::string_view mainResultName)
+CalculatorPage::CalculatorPage(PageContext& context, Seite seite)
     : context_(context),
-      seite_(seite),
-      pageRow_(rowOf(pageName)),
-      button_(rowOf(buttonName)),
-      mainResult_(rowOf(mainResultName)),
-      readyCaption_(layoutRow(button_).caption) {}
-
-void CalculatorPage::setFields(std::vector<int> results, std::vector<int> summary,
-                               std::vector<int> entries) {
-  results_ = std::move(results);
-  summary_ = std::move(summary);
-  entries_ = std::move(entries);
+      calculation_(calculationOf(seite)),
+      pageRow_(rowOf(calculation_.page)),
+      button_(rowOf(calculation_.button)),
+      mainResult_(rowOf(calculation_.mainResult)),
+      readyCaption_(layoutRow(button_).caption) {
+  if (calculation_.typedWeight.rolle != FeldRolle::Keins) {
+    weightField_ = rowOf(calculation_.typedWeight.nameOf(0));
+    entries_.push_back(weightField_);
+  }
+  for (const FieldFamily& family : calculation_.marks) {
+    markRows_.push_back(fieldRows(family));
+    entries_.insert(entries_.end(), markRows_.back().begin(), markRows_.back().end());
+  }
+  for (const ResultColumn& column : calculation_.columns) {
+    results_.push_back(rowOf(column.field));
+  }
 }
 
 void CalculatorPage::chainFields(const std::vector<int>& fields, int threshold, int last) {
@@ -89,24 +81,7 @@ const std::string& CalculatorPage::errorReason() const {
 }
 
 std::string CalculatorPage::resultsText(std::string_view separator) const {
-  if (outcome_.refused()) {
-    return outcome_.reason;
-  }
-  std::string text;
-  for (const int row : summary_) {
-    const std::string* written = outcome_.resultText(row);
-    const std::string_view shown = written != nullptr ? trimmed(*written) : std::string_view();
-    if (shown.empty()) {
-      continue;
-    }
-    if (!text.empty()) {
-      text += separator;
-    }
-    text += labelOf(row);
-    text += ' ';
-    text += shown;
-  }
-  return text;
+  return calculation_.summary(outcome_, separator);
 }
 
 std::optional<std::string> CalculatorPage::copyText() const {
@@ -180,14 +155,22 @@ void CalculatorPage::clearForNewChoice(const std::vector<int>& cleared) {
   offerCalculation();
 }
 
-PageOutcome CalculatorPage::refusedOutcome(std::vector<Fehlerstelle> fehler) {
-  PageOutcome outcome;
-  outcome.state = PageOutcome::State::Refused;
-  if (!fehler.empty()) {
-    outcome.reason = refusalReason(fehler.front());
+CalculationSetup CalculatorPage::choices() const {
+  CalculationSetup setup;
+  setup.seite = seite();
+  return setup;
+}
+
+PageOutcome CalculatorPage::calculate() const {
+  CalculationInput input;
+  input.setup = choices();
+  input.marks.reserve(entries_.size());
+  for (const std::vector<int>& family : markRows_) {
+    for (const int row : family) {
+      input.marks.push_back(controls()[row].text);
+    }
   }
-  outcome.refusals = std::move(fehler);
-  return outcome;
+  return calculation_.run(input, decimalSeparator());
 }
 
 void CalculatorPage::drawOutcome() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/fehler.h"
+#include "page/calculation.h"
 #include "page/control_states.h"
 #include "page/page_outcome.h"
 
@@ -44,7 +45,9 @@ class CalculatorPage {
   CalculatorPage(const CalculatorPage&) = delete;
   CalculatorPage& operator=(const CalculatorPage&) = delete;
 
-  Seite seite() const { return seite_; }
+  Seite seite() const { return calculation_.seite; }
+  // The page's calculation: its fields, its run, its result columns.
+  const Calculation& calculation() const { return calculation_; }
   int pageRow() const { return pageRow_; }
   int button() const { return button_; }
   int mainResult() const { return mainResult_; }
@@ -78,17 +81,17 @@ class CalculatorPage {
   virtual void choose(int row);
 
  protected:
-  CalculatorPage(PageContext& context, Seite seite, std::string_view pageName,
-                 std::string_view buttonName, std::string_view mainResultName);
+  CalculatorPage(PageContext& context, Seite seite);
 
   ControlStates& controls() { return context_.controls; }
   const ControlStates& controls() const { return context_.controls; }
   void moveFocus(int row) { context_.moveFocus(row); }
   const std::string& decimalSeparator() const { return context_.decimalSeparator; }
 
-  // Registers the page's result fields (the main one included), the fields of its one-line
-  // results text, and every entry field (typed weight included).
-  void setFields(std::vector<int> results, std::vector<int> summary, std::vector<int> entries);
+  // The rows of the mark family `family` of the page's calculation, by number.
+  const std::vector<int>& markRows(std::size_t family) const { return markRows_[family]; }
+  // The typed weight's field; -1 on a page without one.
+  int weightField() const { return weightField_; }
   // Chains the fields: each advances to the next at `threshold` characters, the last to `last`.
   void chainFields(const std::vector<int>& fields, int threshold, int last);
 
@@ -96,31 +99,13 @@ class CalculatorPage {
   virtual int advanceTarget(int row) const;
   // Takes the page's radio buttons out of the Tab order before each press (weighted pages).
   virtual void tabStopsAus() {}
-  // The outcome of a calculation on the page's current texts and choices: results or refusals.
-  virtual PageOutcome calculate() const = 0;
+  // The page's choices as its calculation takes them.
+  virtual CalculationSetup choices() const;
   virtual void neueEingabe() = 0;
 
   // What a set-up radio button does first: `cleared` emptied, the main result white, and a page
   // that shows results ready again.
   void clearForNewChoice(const std::vector<int>& cleared);
-  // The outcome of a refused calculation, with the first refusal's reason.
-  static PageOutcome refusedOutcome(std::vector<Fehlerstelle> fehler);
-  // The outcome of a successful one: `texts` by result row (a field without a text is not
-  // written), the core's result and the Rechenweg's lines.
-  template <typename Ergebnis>
-  static PageOutcome resultsOutcome(std::vector<std::pair<int, std::optional<std::string>>> texts,
-                                    Ergebnis ergebnis, std::vector<std::string> rechenweg) {
-    PageOutcome outcome;
-    outcome.state = PageOutcome::State::Results;
-    for (auto& [row, text] : texts) {
-      if (text) {
-        outcome.resultTexts.push_back({row, std::move(*text)});
-      }
-    }
-    outcome.ergebnis = std::move(ergebnis);
-    outcome.rechenweg = std::move(rechenweg);
-    return outcome;
-  }
   void emptyFields(const std::vector<int>& rows);
 
  private:
@@ -131,15 +116,19 @@ class CalculatorPage {
   // descriptions of the main result field and the button.
   void drawOutcome();
 
+  // The outcome of the page's calculation on its current texts and choices: results or refusals.
+  PageOutcome calculate() const;
+
   PageContext& context_;
-  Seite seite_;
+  const Calculation& calculation_;
   int pageRow_;
   int button_;
   int mainResult_;
   std::string readyCaption_;
   PageOutcome outcome_;
+  std::vector<std::vector<int>> markRows_;  // by family of the calculation
+  int weightField_ = -1;
   std::vector<int> results_;
-  std::vector<int> summary_;
   std::vector<int> entries_;
   std::string rechenwegText_;  // the outcome's Rechenweg lines joined, kept for rechenweg()
 };
@@ -147,16 +136,6 @@ class CalculatorPage {
 // The rows of a numbered family of controls: rowsOf("L", "_Edit1", 1, 39) gives L1_Edit1 to
 // L39_Edit1.
 std::vector<int> rowsOf(std::string_view prefix, std::string_view suffix, int first, int last);
-
-// The rows of the first N of a numbered family, from 1 on: a page's mark fields, as many as the
-// core reads.
-template <std::size_t N>
-std::array<int, N> rowsOf(std::string_view prefix, std::string_view suffix) {
-  const std::vector<int> rows = rowsOf(prefix, suffix, 1, static_cast<int>(N));
-  std::array<int, N> result{};
-  std::copy(rows.begin(), rows.end(), result.begin());
-  return result;
-}
 
 // The number of characters of a UTF-8 text.
 int characterCount(std::string_view text);

@@ -1,94 +1,13 @@
 #include "page/class_sheet.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
-#include "page/form.h"
+#include "core/rechenweg.h"
 #include "page/layout.h"
-#include "page/refusal.h"
 
 namespace ferolim {
 
 namespace {
-
-// The single page's controls for one calculation, by layout name.
-struct PageControls {
-  std::string_view button;
-  std::vector<std::string_view> results;  // in column order
-};
-
-PageControls controlsOf(Seite seite) {
-  switch (seite) {
-    case Seite::Noten_W:
-      return {
-          "Rechne_Button1",
-          {"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", "NotenDurchschnitt_Edit1", "Note_Edit1"}};
-    case Seite::Punkte_W:
-      return {"Rechne_Button2",
-              {"PDurchschnitt_Edit2", "PunkteDurchschnitt_Edit2", "Punkte_Edit2"}};
-    case Seite::Noten_D:
-      return {"Rechne_Button3", {"NotenDurchschnitt_Edit3"}};
-    case Seite::Punkte_D:
-      return {"Rechne_Button4", {"PunkteDurchschnitt_Edit4"}};
-  }
-  failLoudly("a class sheet was given no calculation, number",
-             std::to_string(static_cast<int>(seite)));
-}
-
-// The mark fields the marks go into, in order: class tests or the Klausur first.
-std::vector<int> markFields(const ClassSetup& setup) {
-  switch (setup.seite) {
-    case Seite::Noten_W: {
-      std::vector<int> fields;
-      if (setup.anzahlKlassenarbeiten > 0) {
-        fields = rowsOf("KA", "_Edit1", 1, setup.anzahlKlassenarbeiten);
-      }
-      const std::vector<int> sonstige = rowsOf("L", "_Edit1", 1, kSonstigeNotenFelder);
-      fields.insert(fields.end(), sonstige.begin(), sonstige.end());
-      return fields;
-    }
-    case Seite::Punkte_W: {
-      std::vector<int> fields{rowOf("KL1_Edit2")};
-      const std::vector<int> sonstige = rowsOf("P", "_Edit2", 1, kSonstigePunkteFelder);
-      fields.insert(fields.end(), sonstige.begin(), sonstige.end());
-      return fields;
-    }
-    case Seite::Noten_D:
-      return rowsOf("N", "_Edit3", 1, kDurchschnittFelder);
-    case Seite::Punkte_D:
-      return rowsOf("P", "_Edit4", 1, kDurchschnittFelder);
-  }
-  return {};
-}
-
-// The radio buttons and typed weight that set the page to the choices.
-void chooseOnPage(Form& page, const ClassSetup& setup) {
-  if (setup.seite == Seite::Noten_W) {
-    static constexpr std::array<std::string_view, 6> kWeights = {
-        "KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
-        "KA_W35_Radio1", "KA_W40_Radio1", "KA_andereW_Radio1"};
-    const int count =
-        std::clamp(setup.anzahlKlassenarbeiten, 0, static_cast<int>(kKlassenarbeitFelder));
-    page.choose("KA" + std::to_string(count) + "_Radio1");
-    page.choose(kWeights[std::size_t(setup.klassenarbeitWichtung)]);
-    if (setup.klassenarbeitWichtung == KlassenarbeitWichtung::Andere) {
-      page.edit("KA_andereW_Edit1", setup.klassenarbeitWichtungText);
-    }
-  } else if (setup.seite == Seite::Punkte_W) {
-    static constexpr std::array<std::string_view, 3> kWeights = {"KL1_W40_Radio2", "KL1_W50_Radio2",
-                                                                 "KL1_andereW_Radio2"};
-    page.choose(kWeights[std::size_t(setup.klausurWichtung)]);
-    if (setup.klausurWichtung == KlausurWichtung::Andere) {
-      page.edit("KL1_andereW_Edit2", setup.klausurWichtungText);
-    }
-  }
-}
-
-std::string_view withoutLeadingBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
 
 bool isPoints(Seite seite) {
   return seite == Seite::Punkte_W || seite == Seite::Punkte_D;
@@ -124,60 +43,41 @@ std::string fieldsDescription(const ClassSetup& setup) {
   return {};
 }
 
-// The page's reason without the field's label, which the row names by its cell instead.
-std::string reasonForCell(const std::string& reason, int field) {
-  const std::string prefix = "„" + std::string(labelOf(field)) + "“: ";
-  if (reason.compare(0, prefix.size(), prefix) == 0) {
-    return reason.substr(prefix.size());
-  }
-  return reason;
-}
-
 }  // namespace
 
 std::vector<std::string> resultColumnTitles(Seite seite) {
   std::vector<std::string> titles;
-  for (const std::string_view name : controlsOf(seite).results) {
-    titles.emplace_back(labelOf(rowOf(name)));
+  for (const ResultColumn& column : calculationOf(seite).columns) {
+    titles.emplace_back(labelOf(rowOf(column.field)));
   }
   return titles;
 }
 
 int markFieldCount(const ClassSetup& setup) {
-  return static_cast<int>(markFields(setup).size());
+  return calculationOf(setup.seite).markSlotCount(setup);
 }
 
-StudentOutcome outcomeOnPage(Form& page, const ClassSetup& setup,
-                             std::span<const std::string> marks) {
-  const PageControls controls = controlsOf(setup.seite);
-  const std::vector<int> fields = markFields(setup);
-  chooseOnPage(page, setup);
-  const std::size_t count = std::min(marks.size(), fields.size());
-  for (std::size_t n = 0; n < count; ++n) {
-    page.edit(fields[n], marks[n]);
-  }
-  const int button = rowOf(controls.button);
-  page.press(button);
-  const CalculatorPage& shown = *page.pageOf(button);
-
+StudentOutcome outcomeOf(const ClassSetup& setup, std::span<const std::string> marks,
+                         std::string_view decimalSeparator) {
+  const Calculation& calculation = calculationOf(setup.seite);
+  const PageOutcome page = calculation.run(calculation.inputFor(setup, marks), decimalSeparator);
   StudentOutcome outcome;
-  outcome.refused = shown.showsError();
-  outcome.summary = shown.resultsText(", ");
-  outcome.rechenweg = shown.rechenweg();
-  for (const std::string_view name : controls.results) {
-    outcome.results.emplace_back(withoutLeadingBlanks(page.state(name).text));
-  }
+  outcome.refused = page.refused();
+  outcome.results = calculation.shownResults(page);
+  outcome.summary = calculation.summary(page, ", ");
+  outcome.rechenweg = RechenwegText(page.rechenweg);
   if (outcome.refused) {
-    outcome.reason = shown.errorReason();
+    outcome.reason = page.reason;
+    outcome.markReason = page.reason;
     // The mark of the first refusal, the one the reason names; none for the typed weight.
-    if (const std::optional<int> field = fieldOfRefusal(shown.outcome().refusals.front())) {
-      const auto at = std::find(fields.begin(), fields.end(), *field);
-      if (at != fields.end()) {
-        outcome.refusedMark = static_cast<int>(at - fields.begin());
+    if (!page.refusals.empty()) {
+      const Fehlerstelle& first = page.refusals.front();
+      outcome.refusedMark = calculation.markSlotOf(setup, first);
+      if (outcome.refusedMark >= 0) {
+        outcome.markReason = FehlerGrund(first);
       }
     }
   }
-  page.press(button);  // "Neue Eingabe": the page empty for the next student
   return outcome;
 }
 
@@ -221,7 +121,6 @@ void ClassSheet::clear() {
 void ClassSheet::computeAll() {
   rows_.clear();
   rows_.reserve(pasted_.size());
-  Form page(decimalSeparator_);
   const int fieldCount = markFieldCount(setup_);
   int errors = 0;
   for (const PastedStudent& pasted : pasted_) {
@@ -240,14 +139,12 @@ void ClassSheet::computeAll() {
                   (isPoints(setup_.seite) ? " Punktzahlen" : " Noten") + " für nur " +
                   std::to_string(fieldCount) + " Felder (" + fieldsDescription(setup_) + ")";
     } else {
-      row.outcome = outcomeOnPage(page, setup_, row.marks);
+      row.outcome = outcomeOf(setup_, row.marks, decimalSeparator_);
       if (row.outcome.refused) {
-        const std::vector<int> fields = markFields(setup_);
         const int mark = row.outcome.refusedMark;
-        row.error = mark < 0
-                        ? zeile + ": " + row.outcome.reason
-                        : zeile + ", Spalte " + std::to_string(row.firstMarkColumn + mark) + ": " +
-                              reasonForCell(row.outcome.reason, fields[std::size_t(mark)]);
+        row.error = mark < 0 ? zeile + ": " + row.outcome.reason
+                             : zeile + ", Spalte " + std::to_string(row.firstMarkColumn + mark) +
+                                   ": " + row.outcome.markReason;
       }
     }
     errors += row.error.empty() ? 0 : 1;
@@ -268,7 +165,7 @@ std::vector<std::string> ClassSheet::columnTitles() const {
 }
 
 int ClassSheet::columnCount() const {
-  return 1 + static_cast<int>(controlsOf(setup_.seite).results.size());
+  return 1 + static_cast<int>(calculationOf(setup_.seite).columns.size());
 }
 
 std::string ClassSheet::cellText(int row, int column) const {

@@ -29,23 +29,13 @@
 
 #include "core/calculations.h"
 #include "core/fehler.h"
+#include "page/calculation.h"
 #include "page/pasted_class.h"
 
 namespace ferolim {
 
-class Form;
-
 // The calculation a class uses and its choices, as on that calculation's page.
-struct ClassSetup {
-  Seite seite = Seite::Noten_W;
-  int anzahlKlassenarbeiten = 1;  // Noten_W: 0 ("keine") to 4 ("vier")
-  KlassenarbeitWichtung klassenarbeitWichtung = KlassenarbeitWichtung::W30;
-  std::string klassenarbeitWichtungText;  // typed, for KlassenarbeitWichtung::Andere
-  KlausurWichtung klausurWichtung = KlausurWichtung::W40;
-  std::string klausurWichtungText;  // typed, for KlausurWichtung::Andere
-
-  friend bool operator==(const ClassSetup&, const ClassSetup&) = default;
-};
+using ClassSetup = CalculationSetup;
 
 // What the single page shows for one student's marks.
 struct StudentOutcome {
@@ -62,6 +52,9 @@ struct StudentOutcome {
   // names no mark (no mark at all, the typed weight).
   std::string reason;
   int refusedMark = -1;
+  // The same reason without the field's label, for a cell that names the mark itself ("„7“ ist
+  // keine Note (1 bis 6)"); the whole reason where it names no mark.
+  std::string markReason;
 };
 
 // The field labels of the calculation's result columns, in the single page's order
@@ -71,13 +64,11 @@ std::vector<std::string> resultColumnTitles(Seite seite);
 // How many marks a row may hold with these choices: the page's shown mark fields.
 int markFieldCount(const ClassSetup& setup);
 
-// One student's marks through the single page's own rules: `page` is set to the choices, the
-// marks are typed into the fields in order (class tests or the Klausur first on the weighted
-// pages), the calculate button is pressed and the page's texts are read; then the page is
-// cleared for the next student. `page` is a Form kept for this use only. At most
-// markFieldCount(setup) marks.
-StudentOutcome outcomeOnPage(Form& page, const ClassSetup& setup,
-                             std::span<const std::string> marks);
+// One student's marks by the single page's own calculation (page/calculation.h): the marks go
+// into the page's mark fields in order (class tests or the Klausur first on the weighted pages).
+// At most markFieldCount(setup) marks.
+StudentOutcome outcomeOf(const ClassSetup& setup, std::span<const std::string> marks,
+                         std::string_view decimalSeparator);
 
 // One pasted student and the result.
 struct StudentRow {

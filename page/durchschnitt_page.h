@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
 #include <vector>
-
-#include "core/calculations.h"
 
 #include "page/calculator_page.h"
 
@@ -17,11 +14,9 @@ class DurchschnittPage : public CalculatorPage {
   DurchschnittPage(PageContext& context, Seite seite);
 
  private:
-  PageOutcome calculate() const override;
   void neueEingabe() override;
 
-  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4: as many as the core reads.
-  std::array<int, kDurchschnittFelder> marks_;
+  const std::vector<int>& marks_;  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4
   int result_;
 };
 

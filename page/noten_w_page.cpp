@@ -1,6 +1,5 @@
 #include "page/noten_w_page.h"
 
-#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -14,18 +13,17 @@ constexpr KlassenarbeitWichtung kWichtungen[] = {
 }  // namespace
 
 NotenWPage::NotenWPage(PageContext& context)
-    : CalculatorPage(context, Seite::Noten_W, "Noten_W", "Rechne_Button1",
-                     "NotenDurchschnitt_Edit1"),
+    : CalculatorPage(context, Seite::Noten_W),
       countRadios_(rowsOf("KA", "_Radio1", 0, 4)),
       weightRadios_{rowOf("KA_W20_Radio1"), rowOf("KA_W25_Radio1"), rowOf("KA_W30_Radio1"),
                     rowOf("KA_W35_Radio1"), rowOf("KA_W40_Radio1"), rowOf("KA_andereW_Radio1")},
-      weightField_(rowOf("KA_andereW_Edit1")),
+      weightField_(weightField()),
       percentLabel_(rowOf("Proz1_Label1")),
       classTestBox_(rowOf("KA_GroupBox1")),
       classTestFrame_(rowOf("KA1_GroupBox1")),
       classTestLabel_(rowOf("KA1_Label1")),
-      klassenarbeiten_(rowsOf<kKlassenarbeitFelder>("KA", "_Edit1")),
-      sonstige_(rowsOf<kSonstigeNotenFelder>("L", "_Edit1")),
+      klassenarbeiten_(markRows(0)),
+      sonstige_(markRows(1)),
       kDurchschnitt_(rowOf("KDurchschnitt_Edit1")),
       lDurchschnitt_(rowOf("LDurchschnitt_Edit1")),
       notenDurchschnitt_(mainResult()),
@@ -33,12 +31,6 @@ NotenWPage::NotenWPage(PageContext& context)
   cleared_.assign(klassenarbeiten_.begin(), klassenarbeiten_.end());
   cleared_.insert(cleared_.end(), sonstige_.begin(), sonstige_.end());
   cleared_.insert(cleared_.end(), {kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_});
-
-  std::vector<int> entries{weightField_};
-  entries.insert(entries.end(), klassenarbeiten_.begin(), klassenarbeiten_.end());
-  entries.insert(entries.end(), sonstige_.begin(), sonstige_.end());
-  setFields({kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_},
-            {notenDurchschnitt_, note_}, std::move(entries));
 
   // The typed weight leads back to the first class test; the class tests lead on as far as the
   // chosen count reaches (advanceTarget), then to the other grades; the last to the button.
@@ -58,33 +50,13 @@ NotenWPage::NotenWPage(PageContext& context)
   }
 }
 
-PageOutcome NotenWPage::calculate() const {
-  NotenWEingabe eingabe;
-  eingabe.anzahlKlassenarbeiten = anzahl_;
-  eingabe.wichtung = wichtung_;
-  eingabe.wichtungText = controls()[weightField_].text;
-  static_assert(std::tuple_size_v<decltype(eingabe.klassenarbeiten)> ==
-                std::tuple_size_v<decltype(klassenarbeiten_)>);
-  for (std::size_t n = 0; n < eingabe.klassenarbeiten.size(); ++n) {
-    eingabe.klassenarbeiten[n] = controls()[klassenarbeiten_[n]].text;
-  }
-  static_assert(std::tuple_size_v<decltype(eingabe.sonstigeNoten)> ==
-                std::tuple_size_v<decltype(sonstige_)>);
-  for (std::size_t n = 0; n < eingabe.sonstigeNoten.size(); ++n) {
-    eingabe.sonstigeNoten[n] = controls()[sonstige_[n]].text;
-  }
-  NotenWErgebnis ergebnis = Rechne_Noten_W(eingabe, decimalSeparator());
-  if (ergebnis.hatFehler()) {
-    return refusedOutcome(std::move(ergebnis.fehler));
-  }
-  std::vector<std::string> rechenweg = Rechenweg_Noten_W(eingabe, ergebnis, decimalSeparator());
-  // The texts first: the result is moved into the outcome beside them.
-  std::vector<std::pair<int, std::optional<std::string>>> texts{
-      {kDurchschnitt_, ergebnis.kDurchschnitt},
-      {lDurchschnitt_, ergebnis.lDurchschnitt},
-      {notenDurchschnitt_, ergebnis.notenDurchschnitt},
-      {note_, ergebnis.note}};
-  return resultsOutcome(std::move(texts), std::move(ergebnis), std::move(rechenweg));
+CalculationSetup NotenWPage::choices() const {
+  CalculationSetup setup;
+  setup.seite = seite();
+  setup.anzahlKlassenarbeiten = anzahl_;
+  setup.klassenarbeitWichtung = wichtung_;
+  setup.klassenarbeitWichtungText = controls()[weightField_].text;
+  return setup;
 }
 
 // The focus goes to the first class test while the class tests are shown, else to the first

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "core/calculations.h"
 #include "page/calculator_page.h"
@@ -19,7 +19,7 @@ class NotenWPage : public CalculatorPage {
   void choose(int row) override;
 
  private:
-  PageOutcome calculate() const override;
+  CalculationSetup choices() const override;
   void neueEingabe() override;
   void tabStopsAus() override;
   int advanceTarget(int row) const override;
@@ -34,9 +34,8 @@ class NotenWPage : public CalculatorPage {
   int classTestBox_;
   int classTestFrame_;
   int classTestLabel_;
-  // As many as the core reads.
-  std::array<int, kKlassenarbeitFelder> klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
-  std::array<int, kSonstigeNotenFelder> sonstige_;         // L1_Edit1 to L39_Edit1
+  const std::vector<int>& klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
+  const std::vector<int>& sonstige_;         // L1_Edit1 to L39_Edit1
   int kDurchschnitt_;
   int lDurchschnitt_;
   int notenDurchschnitt_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/calculations.h"
@@ -19,7 +18,7 @@ class PunkteWPage : public CalculatorPage {
   void choose(int row) override;
 
  private:
-  PageOutcome calculate() const override;
+  CalculationSetup choices() const override;
   void neueEingabe() override;
   void tabStopsAus() override;
 
@@ -27,8 +26,7 @@ class PunkteWPage : public CalculatorPage {
   int weightField_;
   int percentLabel_;
   int klausur_;
-  std::array<int, kSonstigePunkteFelder>
-      sonstige_;  // P1_Edit2 to P16_Edit2, as many as the core reads
+  const std::vector<int>& sonstige_;  // P1_Edit2 to P16_Edit2
   int pDurchschnitt_;
   int punkteDurchschnitt_;
   int punkte_;

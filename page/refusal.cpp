@@ -1,54 +1,24 @@
 #include "page/refusal.h"
 
 #include <string>
-#include <string_view>
 
+#include "page/calculation.h"
 #include "page/layout.h"
 
 namespace ferolim {
 
 namespace {
 
-// The layout name of a refused field: role, running number, "_Edit" and the page's number.
+// The layout name of a refused field, from its calculation's field families.
 std::string fieldName(const Fehlerstelle& stelle) {
-  const auto numbered = [&](std::string_view role, std::string_view suffix) {
-    return std::string(role) + std::to_string(stelle.nummer) + std::string(suffix);
-  };
-  switch (stelle.seite) {
-    case Seite::Noten_W:
-      switch (stelle.rolle) {
-        case FeldRolle::Klassenarbeit:
-          return numbered("KA", "_Edit1");
-        case FeldRolle::SonstigeLeistung:
-          return numbered("L", "_Edit1");
-        case FeldRolle::Wichtung:
-          return "KA_andereW_Edit1";
-        default:
-          break;
-      }
-      break;
-    case Seite::Punkte_W:
-      switch (stelle.rolle) {
-        case FeldRolle::Klausur:
-          return "KL1_Edit2";
-        case FeldRolle::SonstigeLeistung:
-          return numbered("P", "_Edit2");
-        case FeldRolle::Wichtung:
-          return "KL1_andereW_Edit2";
-        default:
-          break;
-      }
-      break;
-    case Seite::Noten_D:
-      if (stelle.rolle == FeldRolle::Marke) {
-        return numbered("N", "_Edit3");
-      }
-      break;
-    case Seite::Punkte_D:
-      if (stelle.rolle == FeldRolle::Marke) {
-        return numbered("P", "_Edit4");
-      }
-      break;
+  const Calculation& calculation = calculationOf(stelle.seite);
+  for (const FieldFamily& family : calculation.marks) {
+    if (family.rolle == stelle.rolle) {
+      return family.nameOf(stelle.nummer);
+    }
+  }
+  if (calculation.typedWeight.rolle == stelle.rolle && stelle.rolle != FeldRolle::Keins) {
+    return calculation.typedWeight.nameOf(stelle.nummer);
   }
   failLoudly("a refusal names a role that its page has no field for, role number",
              std::to_string(static_cast<int>(stelle.rolle)));

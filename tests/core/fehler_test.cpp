@@ -85,6 +85,10 @@ TEST(FehlerBeschreibung, NamesTheFieldByItsLabelAndSaysWhatItAccepts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FehlerBeschreibung(c.stelle, c.bezeichnung), c.beschreibung) << c.bezeichnung;
+    // The same sentence without the label, for a place that names the field itself.
+    const std::string grund = FehlerGrund(c.stelle);
+    EXPECT_EQ(NenntFeld(c.stelle) ? "„" + std::string(c.bezeichnung) + "“: " + grund : grund,
+              c.beschreibung);
   }
 }
 
