@@ -6,7 +6,6 @@
 
 #include "core/rechenweg.h"
 #include "page/layout.h"
-#include "page/refusal.h"
 
 namespace ferolim {
 
@@ -299,6 +298,37 @@ const Calculation& calculationOf(Seite seite) {
 
 std::span<const Seite> calculations() {
   return kSeiten;
+}
+
+std::optional<int> fieldOfRefusal(const Fehlerstelle& stelle) {
+  if (stelle.rolle == FeldRolle::Keins) {
+    return std::nullopt;
+  }
+  const Calculation& calculation = calculationOf(stelle.seite);
+  const FieldFamily* family = nullptr;
+  for (const FieldFamily& marks : calculation.marks) {
+    if (marks.rolle == stelle.rolle) {
+      family = &marks;
+    }
+  }
+  if (calculation.typedWeight.rolle == stelle.rolle) {
+    family = &calculation.typedWeight;
+  }
+  if (family == nullptr) {
+    failLoudly("a refusal names a role that its page has no field for, role number",
+               std::to_string(static_cast<int>(stelle.rolle)));
+  }
+  const std::string name = family->nameOf(stelle.nummer);
+  const std::optional<int> row = findRow(name);
+  if (!row || layoutRow(*row).kind != ControlKind::Entry) {
+    failLoudly("a refusal names no entry field of the layout:", name);
+  }
+  return row;
+}
+
+std::string refusalReason(const Fehlerstelle& stelle) {
+  const std::optional<int> field = fieldOfRefusal(stelle);
+  return FehlerBeschreibung(stelle, field ? labelOf(*field) : std::string_view());
 }
 
 }  // namespace ferolim

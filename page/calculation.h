@@ -5,6 +5,7 @@
 // input, the run (the core's Rechne_* and its Rechenweg) that gives the page's outcome, and the
 // result columns. A new calculation is one more description in page/calculation.cpp.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,6 +101,14 @@ struct Calculation {
 // The four calculations, in the pages' order.
 const Calculation& calculationOf(Seite seite);
 std::span<const Seite> calculations();
+
+// The entry field that holds a refused text, by the refusal's page, role and number, from its
+// calculation's field families; nothing for a reason that names no field. A role or number that
+// no field of the page has is a fault of the program and ends it with a message.
+std::optional<int> fieldOfRefusal(const Fehlerstelle& stelle);
+
+// The refusal as one German sentence that names the field by its label in the layout.
+std::string refusalReason(const Fehlerstelle& stelle);
 
 // What the error display writes into a page's main result field.
 inline constexpr std::string_view kFehlerText = "  Error";

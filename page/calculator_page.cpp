@@ -4,7 +4,6 @@
 
 #include "core/rechenweg.h"
 #include "page/layout.h"
-#include "page/refusal.h"
 
 namespace ferolim {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "page/calculation.h"
 #include "page/form.h"
-#include "page/refusal.h"
 #include "page_support.h"
 
 namespace ferolim {
