@@ -18,6 +18,7 @@
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/InfoMemo.h"
+#include "window/toolkit/PageTabs.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
 #include "window/toolkit/TabOrder.h"
@@ -47,7 +48,7 @@ QFont fontOf(FontFace face) {
 QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QString& caption) {
   switch (row.kind) {
     case ControlKind::Pages: {
-      auto* pages = new QTabWidget(parent);
+      auto* pages = new PageTabs(parent);
       pages->setFocusPolicy(Qt::NoFocus);
       pages->tabBar()->setFocusPolicy(Qt::NoFocus);
       pages->tabBar()->setCursor(Qt::PointingHandCursor);

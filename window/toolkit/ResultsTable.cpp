@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -93,7 +94,9 @@ void ResultsTable::fill(const ClassSheet& sheet, int current) {
   }
 }
 
-// As high as the longest title needs at its column's width.
+// As high as the longest title needs at its column's width. The columns get their widths while
+// the table lays out its headers and viewport, where a new height of the titles does not move the
+// viewport yet: the layout that is under way, or a new one, takes it up (updateGeometries).
 void ResultsTable::fitHeader() {
   QHeaderView* header = horizontalHeader();
   const QFontMetrics metrics(header->font());
@@ -103,8 +106,27 @@ void ResultsTable::fitHeader() {
     const QRect room(0, 0, std::max(header->sectionSize(column) - 12, metrics.height()), 10000);
     height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, title).height());
   }
-  if (header->height() != height + 10) {
+  if (header->height() != height + 10 || header->minimumHeight() != height + 10) {
     header->setFixedHeight(height + 10);
+    titlesResized_ = true;
+    updateGeometries();
+  }
+}
+
+// The first row starts right under the titles: the viewport is placed again, as often as the
+// titles' height changes while the headers are laid out (a scroll bar that comes or goes changes
+// the columns' width, and that the titles' height).
+void ResultsTable::updateGeometries() {
+  ++layingOut_;
+  QTableWidget::updateGeometries();
+  --layingOut_;
+  if (layingOut_ > 0) {
+    return;
+  }
+  for (int round = 0; round < 3 && std::exchange(titlesResized_, false); ++round) {
+    ++layingOut_;
+    QTableWidget::updateGeometries();
+    --layingOut_;
   }
 }
 

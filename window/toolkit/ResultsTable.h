@@ -33,11 +33,15 @@ class ResultsTable : public QTableWidget {
   void copyRechenwegRequested();
 
  protected:
+  void updateGeometries() override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void fitHeader();
+
+  int layingOut_ = 0;           // updateGeometries() calls under way
+  bool titlesResized_ = false;  // the titles' height changed since the viewport was placed
 };
 
 }  // namespace ferolim
