@@ -47,9 +47,13 @@ async function showPage(page, name) {
   await waitFor(page, (panel) => !document.getElementById(panel).hidden, `panel-${name}`, `page ${name}`);
 }
 
-async function runAxe(page, where) {
+async function loadAxe(page) {
   const loaded = await page.eval(() => typeof window.axe !== 'undefined');
   if (!loaded) await page.evalSource(axeSource());
+}
+
+async function runAxe(page, where) {
+  await loadAxe(page);
   const result = await page.eval(async () => {
     const outcome = await window.axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
@@ -147,12 +151,36 @@ const classTable = (page) =>
     };
   });
 
-// The row that has the focus: its row header's text; null when the focus is not on a row.
+// The row that has the focus: its row header's text; null when the focus is not in a row.
 const focusedRow = (page) =>
   page.eval(() => {
-    const row = document.activeElement;
-    return row instanceof HTMLTableRowElement ? row.cells[0].textContent : null;
+    const row = document.activeElement?.closest('tbody tr');
+    return row ? row.cells[0].textContent : null;
   });
+
+// What a reader has of the focused element, as axe works it out from the page's markup in the
+// browser: its role and name, and for a table cell the titles of its column and row, and the
+// name of its row.
+async function reading(page) {
+  await loadAxe(page);
+  return page.eval(() => {
+    const element = document.activeElement;
+    window.axe.setup(document);
+    try {
+      const { aria, table, text } = window.axe.commons;
+      const said = { role: aria.getRole(element), name: text.accessibleText(element) };
+      if (element.matches('td, th')) {
+        const headers = table.getHeaders(element).filter((cell) => cell !== element);
+        said.column = headers.filter((cell) => cell.scope === 'col').map((cell) => cell.textContent).join();
+        said.row = headers.filter((cell) => cell.scope === 'row').map((cell) => cell.textContent).join();
+        said.rowName = text.accessibleText(element.parentElement);
+      }
+      return said;
+    } finally {
+      window.axe.teardown();
+    }
+  });
+}
 
 const klasse = 'Name\tKA 1\tKA 2\tN 1\tN 2\tN 3\tN 4\r\nAnna\t3\t2\t4\t3\t5\t3\r\nBernd\t1\t2\t2\t2\t\t\r\nCarla\t2\t7\t3\r\n';
 
@@ -480,7 +508,7 @@ export const scenarios = [
         range.selectNodeContents(cell);
         document.getSelection().removeAllRanges();
         document.getSelection().addRange(range);
-        document.querySelector('#Klasse_Tabelle6 tbody tr').focus();
+        document.querySelector('#Klasse_Tabelle6 tbody th').focus();
       });
       await page.press('c', { control: true });
       assert.equal(await copied(page), '1,850', 'one selected cell');
@@ -519,8 +547,8 @@ export const scenarios = [
           return section && !section.hidden ? section.querySelector('.lines').textContent : null;
         });
       assert.equal(await weg(), null, 'no Rechenweg to copy for a refused row');
-      await page.press('Home');
-      assert.equal(await focusedRow(page), 'Anna', 'Home');
+      await page.press('Home', { control: true });
+      assert.equal(await focusedRow(page), 'Anna', 'Ctrl+Home');
       await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(2) td');
       assert.equal(await focusedRow(page), 'Bernd', 'a click selects the row');
       const lines = await weg();
@@ -557,6 +585,236 @@ export const scenarios = [
       } finally {
         await page.setViewport({ width: 1024, height: 768 });
       }
+    },
+  },
+  {
+    name: 'Klasse: the table is one Tab stop, read cell by cell with its titles; the status line says how a paste went',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Klasse');
+      await page.click('Klasse_KA2_Radio6');
+      // The status line is there before the paste, so that a reader hears it change.
+      const status = () =>
+        page.eval(() => {
+          const line = document.getElementById('status-Klasse');
+          return {
+            role: line.getAttribute('role'),
+            hidden: Boolean(line.closest('[hidden], [aria-hidden="true"]')) || getComputedStyle(line).display === 'none',
+            text: line.textContent,
+            same: line === window.statusLine,
+          };
+        });
+      await page.eval(() => {
+        window.statusLine = document.getElementById('status-Klasse');
+      });
+      assert.deepEqual(await status(), { role: 'status', hidden: false, text: '', same: true });
+      // Empty, the table itself is the Tab stop after the weights.
+      await page.eval(() => document.getElementById('Klasse_KA_W30_Radio6').focus());
+      await page.press('Tab');
+      await expectFocus(page, 'Klasse_Tabelle6', 'Tab from the weights, no class yet');
+      await page.press('Tab');
+      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the empty table');
+      await runAxe(page, 'Klasse, the empty table focused');
+
+      await paste(page, klasse);
+      assert.deepEqual(await status(), { role: 'status', hidden: false, text: '3 Schüler eingefügt, 1 davon mit Fehler', same: true });
+      assert.deepEqual(await reading(page), { role: 'rowheader', name: 'Anna', column: 'Name', row: '',
+        rowName: 'Anna, Durchschnitt 3,375, Note 3' }, 'after the paste');
+      // One Tab stop, in every engine: the frame that scrolls the table is none.
+      await page.press('Tab', { shift: true });
+      await expectFocus(page, 'Klasse_KA_W30_Radio6', 'Shift+Tab from the table');
+      await page.press('Tab');
+      assert.equal(await focusedRow(page), 'Anna', 'Tab from the weights');
+      await page.press('Tab');
+      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+      await page.press('Tab', { shift: true });
+
+      // Cell by cell: each cell its own text, with its column's title and the row's name.
+      const cell = (name, column, row = 'Anna', rowName = 'Anna, Durchschnitt 3,375, Note 3') => ({
+        role: 'gridcell',
+        name,
+        column,
+        row,
+        rowName,
+      });
+      const steps = [
+        ['ArrowRight', cell('2,500', 'Durchschnitt der Klassenarbeiten')],
+        ['ArrowRight', cell('3,750', 'Durchschnitt der sonstigen Leistungen')],
+        ['ArrowRight', cell('3,375', 'Durchschnitt')],
+        ['ArrowRight', cell('3', 'Note')],
+        ['ArrowRight', cell('3', 'Note')],
+        ['ArrowDown', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
+        // the refused row: its reason covers the result columns
+        ['ArrowDown', cell('Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)',
+          'Durchschnitt der Klassenarbeiten,Durchschnitt der sonstigen Leistungen,Durchschnitt,Note', 'Carla',
+          'Carla, Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)')],
+        // and the column stays where it was
+        ['ArrowUp', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
+        ['Home', { role: 'rowheader', name: 'Bernd', column: 'Name', row: '', rowName: 'Bernd, Durchschnitt 1,850, Note 2' }],
+        ['End', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
+        ['ArrowLeft', cell('1,850', 'Durchschnitt', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
+      ];
+      for (const [key, said] of steps) {
+        await page.press(key);
+        assert.deepEqual(await reading(page), said, key);
+      }
+      assert.match(await value(page, 'Klasse_Rechenweg_Edit6'), /^Klassenarbeiten: \(1 \+ 2\) : 2 = 1,500/, 'the selected row moves along');
+      const stops = await page.eval(() => document.querySelectorAll('#Klasse_Tabelle6 [tabindex="0"], #Klasse_Tabelle6').length);
+      assert.equal(stops, 2, 'one cell in the Tab order beside the table');
+      await runAxe(page, 'Klasse, a result cell focused');
+      await page.press('Home', { control: true });
+      assert.deepEqual(await reading(page), { role: 'rowheader', name: 'Anna', column: 'Name', row: '',
+        rowName: 'Anna, Durchschnitt 3,375, Note 3' }, 'Ctrl+Home');
+      await page.press('End', { control: true });
+      assert.equal((await reading(page)).row, 'Carla', 'Ctrl+End');
+      // A click makes the cell the current one.
+      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(1) td:nth-of-type(2)');
+      assert.deepEqual(await reading(page), cell('3,750', 'Durchschnitt der sonstigen Leistungen'), 'a click');
+
+      // A new paste says so again; a refused paste says why.
+      await paste(page, 'Anna\t2\u0000\u0007\t3\n');
+      const refused = await status();
+      assert.match(refused.text, /Steuerzeichen.*nichts übernommen/);
+      assert.equal(refused.same, true, 'the same status line');
+      await runAxe(page, 'Klasse after a refused paste');
+    },
+  },
+  {
+    name: 'Klasse at 360 px: the names stay in view while the table scrolls sideways, a reason wraps, rows and tabs of 24 px in one line',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await page.setViewport({ width: 360, height: 740 });
+      try {
+        await open(page, site);
+        await showPage(page, 'Klasse');
+        await page.click('Klasse_KA2_Radio6');
+        await paste(page, klasse.replace('Bernd', 'Bernd-Alexander von Hohenstein'));
+        const measure = () =>
+          page.eval(() => {
+            const frame = document.querySelector('.results-frame');
+            const table = document.getElementById('Klasse_Tabelle6');
+            const outer = frame.getBoundingClientRect();
+            // the frame's inside, without its border and scroll bars
+            const inside = {
+              left: outer.left + frame.clientLeft,
+              right: outer.left + frame.clientLeft + frame.clientWidth,
+              bottom: outer.top + frame.clientTop + frame.clientHeight,
+            };
+            const rows = [...table.tBodies[0].rows];
+            const strip = document.querySelector('[role="tablist"]').getBoundingClientRect();
+            const tabs = [...document.querySelectorAll('[role="tab"]')].map((tab) => tab.getBoundingClientRect());
+            const chosen = document.querySelector('[role="tab"][aria-selected="true"]').getBoundingClientRect();
+            const reason = table.querySelector('.refused .reason').getBoundingClientRect();
+            const reasonRow = table.querySelector('tr.refused').getBoundingClientRect();
+            return {
+              scrolled: frame.scrollLeft,
+              scrollable: frame.scrollWidth - frame.clientWidth,
+              names: rows.map((row) => {
+                const box = row.cells[0].getBoundingClientRect();
+                return { name: row.cells[0].textContent, left: box.left - inside.left, right: inside.right - box.right };
+              }),
+              nameTitle: table.tHead.rows[0].cells[0].getBoundingClientRect().left - inside.left,
+              rowHeights: rows.map((row) => row.getBoundingClientRect().height),
+              tabHeights: tabs.map((tab) => tab.height),
+              tabTops: [...new Set(tabs.map((tab) => Math.round(tab.top)))].length,
+              chosenInStrip: chosen.left >= strip.left - 0.5 && chosen.right <= strip.right + 0.5,
+              reasonInFrame: inside.right - reason.right,
+              reasonInRow: reasonRow.bottom - reason.bottom,
+              titleSize: parseFloat(getComputedStyle(table.tHead.rows[0].cells[1]).fontSize),
+              overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+            };
+          });
+        const start = await measure();
+        assert.ok(start.scrollable > 0, `the table is wider than the frame (${start.scrollable} px)`);
+        // The tab strip and the table's frame scroll, and neither is a Tab stop of its own.
+        await page.eval(() => document.getElementById('Klasse_NotenW_Radio6').focus());
+        await page.press('Tab', { shift: true });
+        await expectFocus(page, 'tab-Klasse', 'Shift+Tab from the page\'s first control');
+        await page.press('Tab', { shift: true });
+        assert.equal(await page.eval(() => document.activeElement.getAttribute('role')), null, 'Shift+Tab from the tab');
+        await page.eval(() => document.getElementById('Klasse_KA_W30_Radio6').focus());
+        await page.press('Tab');
+        assert.equal(await focusedRow(page), 'Anna', 'Tab from the weights');
+        await page.press('Tab');
+        await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+        assert.ok(start.reasonInFrame >= -0.5, `the refused reason ends ${-start.reasonInFrame} px beyond the frame`);
+        assert.ok(start.reasonInRow >= -0.5, 'the refused reason within its row');
+        assert.ok(start.rowHeights.every((height) => height >= 24), `row heights ${start.rowHeights}`);
+        assert.ok(start.tabHeights.every((height) => height >= 24), `tab heights ${start.tabHeights}`);
+        assert.equal(start.tabTops, 1, 'the tabs in one line');
+        assert.equal(start.chosenInStrip, true, 'the tab of the page in front is in view');
+        assert.ok(start.titleSize >= 15, `column titles of ${start.titleSize} px`);
+        assert.ok(start.overflow <= 0, `${start.overflow} px to scroll the page sideways`);
+
+        // To the table's right end by keyboard: the frame scrolls, the names stay.
+        await page.eval(() => document.querySelector('#Klasse_Tabelle6 [tabindex="0"]').focus());
+        await page.press('End');
+        await sleep(100);
+        const end = await measure();
+        assert.ok(end.scrolled > 0, 'End scrolls the frame sideways');
+        for (const { name, left, right } of end.names) {
+          assert.ok(Math.abs(left) <= 1 && right >= 0, `"${name}" in view at the frame's left edge (${left}, ${right})`);
+        }
+        assert.ok(Math.abs(end.nameTitle) <= 1, 'the title "Name" stays too');
+        const noteCell = await page.eval(() => {
+          const cell = document.activeElement;
+          const name = cell.parentElement.cells[0].getBoundingClientRect();
+          const frame = document.querySelector('.results-frame');
+          return { left: cell.getBoundingClientRect().left - name.right, right: frame.getBoundingClientRect().right - cell.getBoundingClientRect().right };
+        });
+        assert.ok(noteCell.left >= -1 && noteCell.right >= 0, `the focused cell in view beside the names (${JSON.stringify(noteCell)})`);
+        // Back to the first result column: not hidden under the names.
+        await page.press('Home');
+        await page.press('ArrowRight');
+        await sleep(100);
+        const first = await page.eval(() => {
+          const cell = document.activeElement;
+          return cell.getBoundingClientRect().left - cell.parentElement.cells[0].getBoundingClientRect().right;
+        });
+        assert.ok(first >= -1, `the first result cell ${-first} px under the names`);
+        await runAxe(page, 'Klasse at 360 px');
+      } finally {
+        await page.setViewport({ width: 1024, height: 768 });
+      }
+    },
+  },
+  {
+    name: 'every control is named as the layout table names it for both views, the Klausur\'s weights on "Klasse" too',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      await loadAxe(page);
+      // the layout rows from a module of the page's own
+      const rows = await page.eval(async () => {
+        const loader = document.querySelector('link[rel="modulepreload"]').href;
+        const module = await (await import(loader)).default();
+        return JSON.parse(module.layoutJson());
+      });
+      const pages = rows.filter((row) => row.kind === 'page').map((row) => row.name);
+      assert.ok(pages.includes('Klasse'), 'the layout has the page Klasse');
+      const named = new Set(['radio', 'edit', 'markEdit', 'weightEdit', 'display', 'button', 'memo', 'table']);
+      const wrong = [];
+      for (const name of pages) {
+        await showPage(page, name);
+        const expected = rows.filter((row) => row.page === name && named.has(row.kind));
+        const found = await page.eval((controls) => {
+          window.axe.setup(document);
+          try {
+            return controls.map(({ name: id }) => window.axe.commons.text.accessibleText(document.getElementById(id), { includeHidden: true }));
+          } finally {
+            window.axe.teardown();
+          }
+        }, expected);
+        expected.forEach((row, at) => {
+          if (found[at] !== row.readerName) wrong.push(`${row.name}: "${found[at]}", not "${row.readerName}"`);
+        });
+        if (name === 'Klasse') assert.ok(expected.some((row) => row.name === 'Klasse_KL_W40_Radio6'), 'the Klausur\'s radios checked');
+      }
+      assert.deepEqual(wrong, [], 'names other than the layout table\'s');
     },
   },
   {

@@ -1,6 +1,7 @@
-// The page "Klasse"'s results table in the browser: drawn from the model's sheet, one row a
-// student with the name as its row header, a selected row that the keyboard moves, and the
-// cells a text selection covers. The model computes and words everything; this only draws it.
+// The page "Klasse"'s results table in the browser: a grid drawn from the model's sheet, one row a
+// student with the name as its row header, a selected row, and one current cell that the keys
+// move and that holds the focus, so that a reader says each cell with its column's title as it
+// comes to it. The model computes and words everything; this only draws it.
 
 import type { Sheet } from './contract';
 
@@ -15,11 +16,40 @@ function studentRows(table: HTMLTableElement): HTMLTableRowElement[] {
   return body ? [...body.rows] : [];
 }
 
+// The column the current cell is in, 0 the name's; it stays while the selection moves from row
+// to row, also through a refused row, whose reason covers every result column.
+function currentColumn(table: HTMLTableElement): number {
+  return Number(table.dataset.column ?? 0);
+}
+
+// The cell of `row` that covers `column`: the last that starts at or before it.
+function cellAt(row: HTMLTableRowElement, column: number): HTMLTableCellElement {
+  let found = row.cells[0];
+  let start = 0;
+  for (const cell of row.cells) {
+    if (start > column) break;
+    found = cell;
+    start += cell.colSpan;
+  }
+  return found;
+}
+
+// Where a cell starts among the columns.
+function columnOf(cell: HTMLTableCellElement): number {
+  let start = 0;
+  for (const before of (cell.parentElement as HTMLTableRowElement).cells) {
+    if (before === cell) break;
+    start += before.colSpan;
+  }
+  return start;
+}
+
 // Draws the sheet: the column titles, then per student the row header (the name, or the line
 // where the paste had none) and the result cells; a refused row's reason spans the result
-// columns. The focusable element is the selected row (the table itself while it is empty), so
-// that Tab reaches the table once and a reader hears the row whole ("Anna, Durchschnitt 3,375,
-// Note 3").
+// columns. Each cell is named by its own text and read with its column's title, as in any
+// table; the row's summary ("Anna, Durchschnitt 3,375, Note 3") is the row's own name, for a
+// reader that asks for the row, never a cell's. The one Tab stop is the current cell (the table
+// itself while it is empty).
 export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   const doc = table.ownerDocument;
   const head = doc.createElement('thead');
@@ -35,24 +65,34 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   const resultColumns = Math.max(sheet.titles.length - 1, 1);
   for (const student of sheet.rows) {
     const line = doc.createElement('tr');
-    line.tabIndex = -1;
     line.setAttribute('aria-label', student.summary);
     const header = doc.createElement('th');
     header.scope = 'row';
+    header.tabIndex = -1;
     header.textContent = student.header;
     line.appendChild(header);
     for (const text of student.cells) {
       const cell = doc.createElement('td');
-      cell.textContent = text;
+      cell.tabIndex = -1;
       if (student.refused) {
         cell.colSpan = resultColumns;
         cell.className = 'refused';
+        // the reason wraps within the frame's width, not the columns' it spans
+        const reason = doc.createElement('span');
+        reason.className = 'reason';
+        reason.textContent = text;
+        cell.appendChild(reason);
+      } else {
+        cell.textContent = text;
       }
       line.appendChild(cell);
     }
     if (student.refused) line.classList.add('refused');
     body.appendChild(line);
   }
+  // A grid, so that a reader hands the arrow keys to the table instead of reading on with them.
+  table.setAttribute('role', 'grid');
+  table.setAttribute('aria-readonly', 'true');
   table.replaceChildren(head, body);
   markSelected(table, sheet.selected);
 }
@@ -62,48 +102,112 @@ export function selectedRow(table: HTMLTableElement): number {
   return studentRows(table).findIndex((row) => row.getAttribute('aria-current') === 'true');
 }
 
-// Marks the row `index` as the selected one and makes it the table's one Tab stop.
+// Marks the row `index` as the selected one and puts the table's one Tab stop on its cell in
+// the current column (the first row's while none is selected).
 export function markSelected(table: HTMLTableElement, index: number): void {
   const rows = studentRows(table);
   const chosen = index >= 0 && index < rows.length ? index : -1;
   rows.forEach((row, at) => {
-    const selected = at === chosen;
-    if (selected) row.setAttribute('aria-current', 'true');
+    if (at === chosen) row.setAttribute('aria-current', 'true');
     else row.removeAttribute('aria-current');
-    row.tabIndex = at === Math.max(chosen, 0) ? 0 : -1;
   });
-  table.tabIndex = rows.length > 0 ? -1 : 0;
+  placeTabStop(table, rows[Math.max(chosen, 0)]);
 }
 
-// The row that the table's Tab stop is on: the selected one, else the first.
-export function currentRow(table: HTMLTableElement): HTMLTableRowElement | undefined {
-  const rows = studentRows(table);
-  return rows.find((row) => row.tabIndex === 0) ?? rows[0];
+function placeTabStop(table: HTMLTableElement, row: HTMLTableRowElement | undefined): void {
+  const stop = row ? cellAt(row, currentColumn(table)) : undefined;
+  for (const cell of table.querySelectorAll<HTMLTableCellElement>('tbody [tabindex="0"]')) {
+    if (cell !== stop) cell.tabIndex = -1;
+  }
+  if (stop) stop.tabIndex = 0;
+  table.tabIndex = stop ? -1 : 0;
+}
+
+// Makes `cell` the current one: the Tab stop, and its column the one the rows keep.
+export function markCurrent(table: HTMLTableElement, cell: HTMLTableCellElement): void {
+  table.dataset.column = String(columnOf(cell));
+  placeTabStop(table, cell.parentElement as HTMLTableRowElement);
+}
+
+// The cell that the table's Tab stop is on.
+export function currentCell(table: HTMLTableElement): HTMLTableCellElement | undefined {
+  return table.querySelector<HTMLTableCellElement>('tbody [tabindex="0"]') ?? undefined;
 }
 
 export function rowIndex(table: HTMLTableElement, row: Element | null): number {
   return row instanceof HTMLTableRowElement ? studentRows(table).indexOf(row) : -1;
 }
 
-// The row a key moves the selection to from `from`; undefined for a key that moves nothing.
-export function rowAfterKey(key: string, from: number, count: number, pageRows: number): number | undefined {
-  const last = count - 1;
+// A student's cell: a row header or result cell of the table; undefined for anything else.
+export function studentCell(table: HTMLTableElement, target: EventTarget | null): HTMLTableCellElement | undefined {
+  if (!(target instanceof Element)) return undefined;
+  const cell = target.closest<HTMLTableCellElement>('td, th');
+  return cell && rowIndex(table, cell.parentElement) >= 0 ? cell : undefined;
+}
+
+// Where a key moves the current cell from `cell`, and whether the move keeps the current column
+// (a move to another row); undefined for a key that moves nothing. Up and down keep the column, left and right
+// keep the row; Home and End go to the row's ends, with Ctrl to the first and last student.
+export function cellAfterKey(
+  table: HTMLTableElement,
+  cell: HTMLTableCellElement,
+  key: string,
+  control: boolean,
+  pageRows: number,
+): { cell: HTMLTableCellElement; keepColumn: boolean } | undefined {
+  const rows = studentRows(table);
+  const row = cell.parentElement as HTMLTableRowElement;
+  const from = rows.indexOf(row);
+  const last = rows.length - 1;
+  const inRow = (index: number) => ({ cell: cellAt(rows[index], currentColumn(table)), keepColumn: true });
+  const to = (target: HTMLTableCellElement) => ({ cell: target, keepColumn: false });
+  const cells = [...row.cells];
+  const at = cells.indexOf(cell);
+  if (control) {
+    if (key === 'Home') return to(rows[0].cells[0]);
+    if (key === 'End') return to(rows[last].cells[rows[last].cells.length - 1]);
+    return undefined;
+  }
   switch (key) {
     case 'ArrowDown':
-      return Math.min(from + 1, last);
+      return inRow(Math.min(from + 1, last));
     case 'ArrowUp':
-      return Math.max(from - 1, 0);
+      return inRow(Math.max(from - 1, 0));
     case 'PageDown':
-      return Math.min(from + pageRows, last);
+      return inRow(Math.min(from + pageRows, last));
     case 'PageUp':
-      return Math.max(from - pageRows, 0);
+      return inRow(Math.max(from - pageRows, 0));
+    case 'ArrowRight':
+      return to(cells[Math.min(at + 1, cells.length - 1)]);
+    case 'ArrowLeft':
+      return to(cells[Math.max(at - 1, 0)]);
     case 'Home':
-      return 0;
+      return to(cells[0]);
     case 'End':
-      return last;
+      return to(cells[cells.length - 1]);
     default:
       return undefined;
   }
+}
+
+// Scrolls the frame so that `cell` is in view and not under the titles or the name column, which
+// stay while the rest scrolls: the browsers' own scrolling to a focused cell knows of neither,
+// and Firefox leaves a cell at the frame's right edge half out of view.
+export function reveal(table: HTMLTableElement, cell: HTMLTableCellElement): void {
+  const frame = table.parentElement;
+  if (!frame) return;
+  const box = cell.getBoundingClientRect();
+  const view = frame.getBoundingClientRect();
+  const name = (cell.parentElement as HTMLTableRowElement).cells[0];
+  const top = view.top + frame.clientTop + (table.tHead?.offsetHeight ?? 0);
+  const left = view.left + frame.clientLeft + (cell === name ? 0 : name.offsetWidth);
+  const bottom = view.top + frame.clientTop + frame.clientHeight;
+  const right = view.left + frame.clientLeft + frame.clientWidth;
+  // a cell too big for the room shows its start
+  if (box.top < top) frame.scrollTop -= top - box.top;
+  else if (box.bottom > bottom) frame.scrollTop += Math.min(box.bottom - bottom, box.top - top);
+  if (box.left < left) frame.scrollLeft -= left - box.left;
+  else if (box.right > right) frame.scrollLeft += Math.min(box.right - right, box.left - left);
 }
 
 // The sheet's rows and columns whose cells the text selection covers, column 0 the name; null

@@ -78,6 +78,8 @@ class Builder {
     this.tablist = this.doc.createElement('div');
     this.tablist.setAttribute('role', 'tablist');
     this.tablist.className = 'tabs';
+    // On a narrow screen the strip scrolls sideways; Firefox would make it a Tab stop of its own.
+    this.tablist.tabIndex = -1;
   }
 
   build(rows: LayoutRow[], infoText: string): void {
@@ -212,6 +214,8 @@ class Builder {
         const text = doc.createElement('span');
         text.textContent = caption;
         label.append(input, text);
+        // the layout's name where it says more than the caption ("Klausur 40 %" for "40 %")
+        if (name) input.setAttribute('aria-label', name);
         box = label;
         target = input;
         break;
@@ -275,6 +279,9 @@ class Builder {
         // in a frame that scrolls it (a table's own display stays a table's, which readers need).
         const frame = doc.createElement('div');
         frame.className = 'results-frame';
+        // The frame only scrolls: Firefox would make a scrolling box a Tab stop of its own, before
+        // the table's.
+        frame.tabIndex = -1;
         const table = doc.createElement('table');
         table.id = row.name;
         table.className = 'results';

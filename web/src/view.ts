@@ -4,15 +4,18 @@
 // focus goes, what a click clears and what a result says all come from the model.
 
 import {
+  cellAfterKey,
   classCopyButton,
   classRechenweg,
-  currentRow,
+  currentCell,
   fillSheet,
+  markCurrent,
   markSelected,
-  rowAfterKey,
+  reveal,
   rowIndex,
   selectedCells,
   selectedRow,
+  studentCell,
 } from './classtable';
 import type { ControlPatch, Kind, PageModel, Patch, Sheet } from './contract';
 
@@ -224,17 +227,21 @@ export class View {
       if (target.closest?.('[data-focus="never"]')) event.preventDefault();
     });
     this.root.addEventListener('click', (event) => {
-      const row = (event.target as HTMLElement).closest('tr');
-      const table = row?.closest<HTMLTableElement>('table.results');
-      if (!row || !table) return;
-      const index = rowIndex(table, row);
-      if (index >= 0) this.selectStudent(table, index, true);
+      const table = (event.target as HTMLElement).closest<HTMLTableElement>('table.results');
+      const cell = table ? studentCell(table, event.target) : undefined;
+      if (table && cell) this.selectCell(table, cell);
     });
     this.root.addEventListener('keydown', (event) => this.tableKey(event));
-    // The table is one Tab stop, on its selected row: a focus given to the table goes there.
+    // The table is one Tab stop, on its current cell: a focus given to the table, or by a click
+    // to the frame that scrolls it, goes there; a click beside the tabs gives it to the chosen tab.
     this.root.addEventListener('focusin', (event) => {
-      const table = event.target;
-      if (table instanceof HTMLTableElement && table.classList.contains('results')) currentRow(table)?.focus();
+      const target = event.target as HTMLElement;
+      if (target === this.tablist) {
+        this.tablist.querySelector<HTMLElement>('[aria-selected="true"]')?.focus();
+        return;
+      }
+      const table = target.classList.contains('results-frame') ? target.querySelector('table') : target;
+      if (table instanceof HTMLTableElement && table.classList.contains('results')) (currentCell(table) ?? table).focus();
     });
     // A paste on the page "Klasse" is a class; a paste into a mark field may be a spreadsheet row.
     document.addEventListener('paste', (event) => this.paste(event));
@@ -304,7 +311,19 @@ export class View {
       tab.tabIndex = selected ? 0 : -1;
       if (panel.hidden === selected) panel.hidden = !selected;
     }
-    if (focusTab) this.tabs.get(page)?.tab.focus();
+    const chosen = this.tabs.get(page)?.tab;
+    if (chosen) this.keepInStrip(chosen);
+    if (focusTab) chosen?.focus();
+  }
+
+  // A tab strip too narrow for every tab scrolls sideways: the chosen tab is scrolled into it.
+  private keepInStrip(tab: HTMLElement): void {
+    const strip = this.tablist;
+    if (strip.scrollWidth <= strip.clientWidth) return;
+    const box = tab.getBoundingClientRect();
+    const view = strip.getBoundingClientRect();
+    if (box.left < view.left) strip.scrollLeft -= view.left - box.left;
+    else if (box.right > view.right) strip.scrollLeft += box.right - view.right;
   }
 
   apply(patch: Patch): void {
@@ -333,8 +352,8 @@ export class View {
     for (const page of touched) this.showStatus(page);
     if (patch.focus) {
       const control = this.control(patch.focus);
-      // the results table takes the focus on its selected row
-      const target = control?.kind === 'table' ? (currentRow(control.target as HTMLTableElement) ?? control.target) : control?.target;
+      // the results table takes the focus on its current cell
+      const target = control?.kind === 'table' ? (currentCell(control.target as HTMLTableElement) ?? control.target) : control?.target;
       if (target) {
         if (document.activeElement !== target) target.focus();
         if (patch.select && target instanceof HTMLInputElement && target.type === 'text') {
@@ -360,7 +379,7 @@ export class View {
     if (change.shown !== undefined && kind !== 'page' && box.hidden === change.shown) box.hidden = !change.shown;
     // A control the layout table lets never take the focus stays out of the Tab order; the
     // Info text always can, since a text that scrolls must be reachable by keyboard to be read.
-    // The results table's Tab stop is its selected row's (classtable.ts).
+    // The results table's Tab stop is its current cell's (classtable.ts).
     if (change.tabStop !== undefined && target.dataset.focus !== 'never' && kind !== 'memo' && kind !== 'table') {
       const index = change.tabStop ? 0 : -1;
       if (target.tabIndex !== index) target.tabIndex = index;
@@ -414,27 +433,34 @@ export class View {
     fillSheet(table, sheet);
   }
 
-  private selectStudent(table: HTMLTableElement, index: number, focus: boolean): void {
+  // Makes `cell` the current cell, with the focus, and its row the selected student. A move to
+  // another row keeps the column where it is (`keepColumn`), through a refused row too.
+  private selectCell(table: HTMLTableElement, cell: HTMLTableCellElement, keepColumn = false): void {
+    const index = rowIndex(table, cell.parentElement);
+    if (!keepColumn) markCurrent(table, cell);
     if (index !== selectedRow(table) && this.model.selectStudent) {
       this.apply(JSON.parse(this.model.selectStudent(index)) as Patch);
     }
     markSelected(table, index);
-    if (focus) currentRow(table)?.focus();
+    const current = currentCell(table);
+    if (!current) return;
+    if (document.activeElement !== current) current.focus();
+    reveal(table, current);
   }
 
-  // Arrows, Page Up/Down, Home and End move the selected row of the results table.
+  // Arrows, Page Up/Down, Home and End move the current cell of the results table, and with it
+  // the selected student; Ctrl+Home and Ctrl+End go to the first and the last.
   private tableKey(event: KeyboardEvent): void {
-    const row = event.target;
-    if (!(row instanceof HTMLTableRowElement) || event.altKey || event.ctrlKey || event.metaKey) return;
-    const table = row.closest<HTMLTableElement>('table.results');
-    if (!table) return;
-    const count = table.tBodies[0]?.rows.length ?? 0;
+    const table = (event.target as HTMLElement).closest?.<HTMLTableElement>('table.results');
+    const cell = table ? studentCell(table, event.target) : undefined;
+    if (!table || !cell || event.altKey || event.metaKey || event.shiftKey) return;
     const frame = table.parentElement!;
+    const row = cell.parentElement as HTMLTableRowElement;
     const pageRows = Math.max(1, Math.floor(frame.clientHeight / Math.max(row.offsetHeight, 1)) - 1);
-    const next = rowAfterKey(event.key, rowIndex(table, row), count, pageRows);
-    if (next === undefined) return;
+    const next = cellAfterKey(table, cell, event.key, event.ctrlKey, pageRows);
+    if (!next) return;
     event.preventDefault();
-    this.selectStudent(table, next, true);
+    this.selectCell(table, next.cell, next.keepColumn);
   }
 
   // What a copy on the results table puts on the clipboard: the cells a text selection in it
