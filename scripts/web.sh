@@ -43,6 +43,11 @@ else
     exit 1
   fi
   step "Building the WebAssembly module (build-wasm/)" scripts/wasm-build.sh "$module_dir"
+  # The view is type-checked against the module's wire as the module describes it.
+  if ! cmp -s "$module_dir/contract.ts" web/src/contract.ts; then
+    cp "$module_dir/contract.ts" web/src/contract.ts
+    echo "web/src/contract.ts written anew from web/wire.cpp (commit it with the change)"
+  fi
 fi
 step "Type-checking the browser view" web/node_modules/.bin/tsc -p web
 step "Building the site (build-web/site/)" \

@@ -84,16 +84,18 @@ try {
   const { window } = dom;
   // the view's code runs as in a browser, on this document (and only while it runs: other
   // tools take a global document for a browser's)
-  const globals = ['document', 'HTMLElement', 'HTMLInputElement', 'HTMLDetailsElement'];
+  const globals = ['document', 'HTMLElement', 'HTMLInputElement', 'HTMLDetailsElement', 'HTMLTableElement'];
   for (const name of globals) globalThis[name] = window[name];
   try {
     const root = window.document.getElementById('ferolim');
     const model = new module.Ferolim(separator);
     // The separators under which the model starts in just this state (it shows no number at
     // the start): with them the page keeps the markup as it is.
-    const start = model.state();
-    root.dataset.separators = [',', '.'].filter((other) => new module.Ferolim(other).state() === start).join(' ');
-    placeRules = renderWindow(root, JSON.parse(module.layoutJson()), module.infoText(), model);
+    const start = JSON.stringify(model.call('state'));
+    root.dataset.separators = [',', '.']
+      .filter((other) => JSON.stringify(new module.Ferolim(other).call('state')) === start)
+      .join(' ');
+    placeRules = renderWindow(root, model.call('layout'), model.call('info'), model);
   } finally {
     for (const name of globals) delete globalThis[name];
   }

@@ -1,6 +1,6 @@
 // The browser module's JavaScript calls timed under Node: what one user event costs between the
-// view's handler and the parsed patch (the call through the module's C interface, the model, the JSON text and
-// JSON.parse), without the page's rendering (bench/web measures that in Chromium).
+// view's handler and the parsed patch (the one call through the module's C interface, the model, the JSON
+// text and JSON.parse), without the page's rendering (bench/web measures that in Chromium).
 // Usage: node bench/wasm/module_timing.mjs DIR   (DIR holds ferolim.js and ferolim.wasm)
 
 import { readFileSync } from 'node:fs';
@@ -36,23 +36,23 @@ console.log('| Case | Time per call |\n|---|---|');
 
 const start = performance.now();
 const fresh = new Module.Ferolim(',');
-JSON.parse(Module.layoutJson());
-JSON.parse(fresh.state());
-console.log(`| start: \`new Ferolim\`, layoutJson() and state() parsed (once, cold) | ${((performance.now() - start) * 1000).toFixed(0)} µs |`);
+fresh.call('layout');
+fresh.call('state');
+console.log(`| start: \`new Ferolim\`, its layout and state parsed (once, cold) | ${((performance.now() - start) * 1000).toFixed(0)} µs |`);
 fresh.delete();
 
 const form = new Module.Ferolim(',');
 let typed = false;
-report('one typed grade: `edit()` and its patch parsed (the focus moves on)', microsecondsPerCall(() => {
+report("one typed grade: `call('edit')` and its patch parsed (the focus moves on)", microsecondsPerCall(() => {
   typed = !typed;
-  JSON.parse(form.edit('L1_Edit1', typed ? '3' : ''));
+  form.call('edit', 'L1_Edit1', typed ? '3' : '');
 }));
 const marks = [['KA1_Edit1', '3'], ['KA2_Edit1', '2'], ['L1_Edit1', '4'], ['L2_Edit1', '3'], ['L3_Edit1', '5'], ['L4_Edit1', '3']];
 const example = new Module.Ferolim(',');
-example.choose('KA2_Radio1');
+example.call('choose', 'KA2_Radio1');
 report("the worked example's six marks typed, calculated, cleared (eight calls, patches parsed)", microsecondsPerCall(() => {
-  for (const [name, text] of marks) JSON.parse(example.edit(name, text));
-  JSON.parse(example.press('Rechne_Button1'));
-  JSON.parse(example.press('Rechne_Button1'));
+  for (const [name, text] of marks) example.call('edit', name, text);
+  example.call('press', 'Rechne_Button1');
+  example.call('press', 'Rechne_Button1');
 }));
-report('`state()`: every control, parsed', microsecondsPerCall(() => JSON.parse(example.state())));
+report("`call('state')`: every control, parsed", microsecondsPerCall(() => example.call('state')));

@@ -49,7 +49,7 @@ function columnOf(cell: HTMLTableCellElement): number {
 // columns. Each cell is named by its own text and read with its column's title, as in any
 // table; the row's summary ("Anna, Durchschnitt 3,375, Note 3") is the row's own name, for a
 // reader that asks for the row, never a cell's. The one Tab stop is the current cell (the table
-// itself while it is empty).
+// itself while it is empty), which markSelected places.
 export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   const doc = table.ownerDocument;
   const head = doc.createElement('thead');
@@ -94,7 +94,6 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   table.setAttribute('role', 'grid');
   table.setAttribute('aria-readonly', 'true');
   table.replaceChildren(head, body);
-  markSelected(table, sheet.selected);
 }
 
 // The selected row, -1 for none.

@@ -1,7 +1,8 @@
-// The JavaScript face of the WebAssembly build: the layout rows, the page model's patches and
-// the module's entry points. The model decides everything a page does; the view only renders
-// what these describe and forwards the user's events.
+// The browser module's wire as TypeScript, written by web/contract_main.cpp from the records
+// and events of web/wire.cpp (scripts/web.sh writes it; a test compares it). Do not edit:
+// change web/wire.cpp.
 
+// What a layout row is.
 export type Kind =
   | 'pageControl'
   | 'page'
@@ -9,21 +10,24 @@ export type Kind =
   | 'label'
   | 'radio'
   | 'edit'
-  | 'markEdit'
-  | 'weightEdit'
   | 'display'
   | 'button'
   | 'memo'
   | 'table';
 
-// never: neither Tab nor a click focuses it (frames, labels, result fields); entry: Tab while a
-// tab stop, and a click; choice: Tab while a tab stop, a click chooses without focusing;
-// reading: a text or table read by scrolling.
-export type FocusRule = 'never' | 'entry' | 'choice' | 'reading';
+// never: neither Tab nor a click focuses it (frames, labels, result fields); entry: Tab while a tab
+// stop, and a click; choice: Tab while a tab stop, a click chooses without focusing; reading: a
+// text or table read by scrolling.
+export type FocusRule =
+  | 'never'
+  | 'entry'
+  | 'choice'
+  | 'reading';
 
 export interface Font {
   family: string;
-  size: number; // character height in design pixels
+  // character height in design pixels
+  size: number;
   bold: boolean;
 }
 
@@ -31,92 +35,156 @@ export interface Font {
 export interface LayoutRow {
   name: string;
   kind: Kind;
-  parent: string | null;
+  // a row's name, or "Form1" for the window itself
+  parent: string;
   x: number;
   y: number;
   width: number;
   height: number;
-  font?: Font | null;
-  caption?: string;
-  accessibleName?: string;
-  // The name a reader hears (the accessible name, else the caption without "&" and blanks) and
-  // how the control takes the focus, both by the layout table's rules, as the desktop uses them.
-  readerName?: string;
-  focus?: FocusRule;
-  tabOrder?: number; // position among the siblings; absent or negative: none
-  maxLength?: number; // 0: no limit
-  hidden?: boolean;
-  tabStop?: boolean;
-  noTabStop?: boolean; // not a tab stop at start
-  checked?: boolean;
-  labelFor?: string | null;
-  group?: string | null; // radio buttons of one exclusive group share it
-  page?: string | null;
-  mainResult?: boolean;
+  // null: the parent's
+  font: Font | null;
+  // "&" before a mnemonic
+  caption: string;
+  // "" where the caption says it
+  accessibleName: string;
+  // the name a reader hears, by the layout table's rule, as on the desktop
+  readerName: string;
+  // how the control takes the focus, as on the desktop
+  focus: FocusRule;
+  // position among the siblings; negative: none
+  tabOrder: number;
+  // 0: no limit
+  maxLength: number;
+  // hidden at start
+  hidden: boolean;
+  // the radio button chosen at start
+  checked: boolean;
+  // not a tab stop at start
+  noTabStop: boolean;
+  // a page's main result field: the error display
+  mainResult: boolean;
+  // a label: the field it names
+  labelFor: string | null;
+  // radio buttons of one exclusive group share it
+  group: string | null;
+  // the page (tab sheet) that holds it; null for the page control
+  page: string | null;
 }
 
-// What changed on one control; only the keys present changed.
+// A control's state as the model keeps it, sent whole when any of it changed.
 export interface ControlPatch {
-  text?: string;
-  shown?: boolean;
-  tabStop?: boolean;
-  checked?: boolean;
-  caption?: string;
-  refused?: boolean;
-  reason?: string;
-  error?: boolean; // a main result field: the error display
-  description?: string; // what a reader hears besides the name: a reason, or the results
+  // entry, display and memo: the text
+  text: string;
+  // label, radio button, button, frame: the caption
+  caption: string;
+  // its own visibility; a hidden container hides what it holds
+  shown: boolean;
+  // whether Tab stops here while it is shown
+  tabStop: boolean;
+  // radio button: the chosen one of its group
+  checked: boolean;
+  // a main result field: the error display
+  error: boolean;
+  // entry field: refused by the last calculation
+  refused: boolean;
+  // what a reader hears besides the name; a refused field's reason
+  description: string;
 }
 
-export interface PagePatch {
-  error?: boolean; // the main result field shows the error display
-  reason?: string; // why, as a sentence ("" when there is no error)
-  results?: string; // the page's results as one line, for the clipboard and screen readers
-  rechenweg?: string; // the worked calculation, lines joined by "\n"; "" when there is none
-}
-
-export interface Patch {
-  controls?: Record<string, ControlPatch>;
-  focus?: string | null;
-  select?: boolean;
-  pages?: Record<string, PagePatch>;
-  error?: string; // a programming fault: an unknown control
+// What a page says besides its fields.
+export interface PageState {
+  // the page shows the error display
+  error: boolean;
+  // why, as a sentence; "" without an error
+  reason: string;
+  // the results as one line (on the page "Klasse" its message), for screen readers
+  results: string;
+  // the worked calculation, lines joined by "\n"; "" for none
+  rechenweg: string;
+  // the field that shows the error display; null on a page without one
+  errorField: string | null;
 }
 
 // One student of the page "Klasse"'s table.
 export interface SheetRow {
-  header: string; // the name, or the line ("Zeile 4") where the paste had no names
-  summary: string; // what a reader says for the row: "Anna, Durchschnitt 3,375, Note 3"
-  refused: boolean; // no result: the only cell is the reason
-  cells: string[]; // the result columns' texts
+  // the name, or the line ("Zeile 4") where the paste had no names
+  header: string;
+  // what a reader says for the row: "Anna, Durchschnitt 3,375, Note 3"
+  summary: string;
+  // no result: the only cell is the reason
+  refused: boolean;
+  // the result columns' texts
+  cells: string[];
 }
 
 // The page "Klasse"'s table as the model shows it.
 export interface Sheet {
-  titles: string[]; // the column titles, the name's first
+  // the column titles, the name's first
+  titles: string[];
   rows: SheetRow[];
-  selected: number; // the student whose Rechenweg is shown; -1 for none
-  message: string; // the last paste's outcome
+  // the last paste's outcome
+  message: string;
 }
 
+// What a copy puts on the clipboard.
+export interface Clipboard {
+  // the plain text
+  text: string;
+}
+
+// What an event changed.
+export interface Patch {
+  // the controls whose state changed, by name
+  controls: Record<string, ControlPatch>;
+  // where the focus goes; null: where it is
+  focus: string | null;
+  // the focused field's text selected
+  select: boolean;
+  // the pages the event touched, by name
+  pages: Record<string, PageState>;
+  // the class table, when its rows are drawn anew
+  sheet: Sheet | null;
+  // the class table's selected row (-1: none), after an event on its page
+  selected: number | null;
+  // a copy: what goes on the clipboard; null: the clipboard stays
+  clipboard: Clipboard | null;
+}
+
+// Every event the view may send: its arguments and its answer.
+export interface Events {
+  // every layout row, in the table's order
+  layout: { args: []; answer: LayoutRow[] };
+  // the Info page's text
+  info: { args: []; answer: string };
+  // every control and page, the class table and the start focus (the first render)
+  state: { args: []; answer: Patch };
+  // the user changed an entry field's text
+  edit: { args: [name: string, text: string]; answer: Patch };
+  // a radio button became the chosen one
+  choose: { args: [name: string]; answer: Patch };
+  // a button was pressed
+  press: { args: [name: string]; answer: Patch };
+  // a copy request on the control: its clipboard, or null for nothing
+  copy: { args: [name: string]; answer: Patch };
+  // a paste into a mark field: a patch when the text held several cells, null when the field takes
+  // it as typed text
+  paste: { args: [name: string, text: string]; answer: Patch | null };
+  // a paste on the page "Klasse": the class in the text, computed
+  pasteClass: { args: [text: string]; answer: Patch };
+  // the class table's row selected (-1: none)
+  selectStudent: { args: [index: number]; answer: Patch };
+  // the class table's cells by index, tab-separated; one cell as itself
+  copyCells: { args: [rows: number[], columns: number[]]; answer: Patch };
+}
+
+// One window's state in the module. call() throws on a fault of the view: an event or a control
+// name the module does not know.
 export interface PageModel {
-  edit(name: string, text: string): string;
-  choose(name: string): string;
-  press(name: string): string;
-  state(): string;
-  copy?(name: string): string;
-  // A paste into a mark field: a patch when the text held several cells, "" when the field
-  // takes it as typed text.
-  paste?(name: string, text: string): string;
-  pasteClass?(text: string): string;
-  selectStudent?(index: number): string;
-  sheet?(): string;
-  copyCells?(rows: number[], columns: number[]): string;
+  call<E extends keyof Events>(event: E, ...args: Events[E]['args']): Events[E]['answer'];
+  delete(): void;
 }
 
 export interface FerolimModule {
-  layoutJson(): string;
-  infoText(): string;
   Ferolim: new (decimalSeparator: string) => PageModel;
 }
 

@@ -3,7 +3,6 @@
 // the service worker that keeps the site offline. Nothing typed is sent or stored anywhere.
 
 import createFerolim from './ferolim.js';
-import type { Patch } from './contract';
 import { replay } from './held';
 import { separatorOffThread } from './locale';
 import { View } from './view';
@@ -36,7 +35,7 @@ async function start(): Promise<void> {
     // The markup shows the start state as the model gives it with the separators the site was
     // built for; under another one the model's own start state replaces it.
     if (!(root.dataset.separators ?? '').split(' ').includes(separator)) {
-      view.apply({ ...(JSON.parse(model.state()) as Patch), focus: null });
+      view.apply({ ...model.call('state'), focus: null });
     }
     root.removeAttribute('aria-busy');
     const held = window.ferolimBoot?.release();

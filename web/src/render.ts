@@ -4,8 +4,8 @@
 // browser only attaches to it. Places and sizes go to the style sheet (styleRules), since the
 // Content Security Policy allows no style attribute in the markup.
 
-import type { LayoutRow, PageModel, Patch } from './contract';
-import { entryKinds, stripMnemonic, View } from './view';
+import type { LayoutRow, PageModel } from './contract';
+import { stripMnemonic, View } from './view';
 
 function fontClass(family: string): string {
   const lower = family.toLowerCase();
@@ -18,7 +18,7 @@ function fontClass(family: string): string {
 // Rows whose vertical extents overlap form one band; the narrow layout shows bands top to
 // bottom and each band left to right, with a frame's result fields after its entries.
 function flowOrder(rows: LayoutRow[], kinds: Map<string, string>): Map<string, number> {
-  const hasEntries = rows.some((row) => entryKinds.has(row.kind));
+  const hasEntries = rows.some((row) => row.kind === 'edit');
   const isResultPart = (row: LayoutRow) =>
     hasEntries &&
     (row.kind === 'display' || (row.kind === 'label' && kinds.get(row.labelFor ?? '') === 'display'));
@@ -220,9 +220,7 @@ class Builder {
         target = input;
         break;
       }
-      case 'edit':
-      case 'markEdit':
-      case 'weightEdit': {
+      case 'edit': {
         const input = doc.createElement('input');
         input.type = 'text';
         input.id = row.name;
@@ -310,8 +308,7 @@ class Builder {
         target.dataset.focus = 'never';
       }
     } else {
-      const noTabStop = row.noTabStop === true || row.tabStop === false;
-      if (noTabStop && row.kind !== 'memo') target.tabIndex = -1;
+      if (row.noTabStop && row.kind !== 'memo') target.tabIndex = -1;
     }
     this.boxes.set(row.name, box);
   }
@@ -325,7 +322,7 @@ export function renderWindow(root: HTMLElement, rows: LayoutRow[], infoText: str
   const view = new View(root, model);
   const first = rows.find((row) => row.kind === 'page');
   if (first) view.showPage(first.name, false);
-  const start = JSON.parse(model.state()) as Patch;
+  const start = model.call('state');
   view.apply({ ...start, focus: null });
   view.writeState();
   if (start.focus) root.ownerDocument.getElementById(start.focus)?.setAttribute('autofocus', '');

@@ -6,7 +6,6 @@
 import {
   cellAfterKey,
   classCopyButton,
-  classRechenweg,
   currentCell,
   fillSheet,
   markCurrent,
@@ -17,13 +16,12 @@ import {
   selectedRow,
   studentCell,
 } from './classtable';
-import type { ControlPatch, Kind, PageModel, Patch, Sheet } from './contract';
+import type { ControlPatch, Kind, LayoutRow, PageModel, PageState, Patch } from './contract';
 
 interface Control {
   name: string;
   kind: Kind;
   page?: string; // the page (tab sheet) that holds it
-  mainResult: boolean;
   // the element placed in the layout (for a radio button its label, which holds the input)
   box: HTMLElement;
   // the element that takes the focus, the text or the check mark (the input of a radio button)
@@ -39,45 +37,13 @@ interface PageParts {
   reason: string; // why, in words
   results: string; // the results as one line: what Ctrl+C on the page's button copies
   firstResult?: HTMLElement; // the page's first main result field (its average)
-  errorField?: HTMLElement; // the field that shows the error display, once the model named it
+  errorField?: string; // the field that shows the error display, once the model named it
   rechenweg: string; // the worked calculation of the results shown, "" for none
   weg?: HTMLDetailsElement; // its section below the page, made when there first is one
 }
 
-export const entryKinds = new Set<string>(['edit', 'markEdit', 'weightEdit']);
-
 export function stripMnemonic(caption: string): string {
   return caption.replace(/&(.)/g, '$1');
-}
-
-// What each element that render.ts made for a layout row is.
-function kindOf(box: HTMLElement): Kind {
-  const has = (name: string) => box.classList.contains(name);
-  if (has('panel')) return 'page';
-  if (has('page-control')) return 'pageControl';
-  if (has('box')) return 'group';
-  if (has('radio')) return 'radio';
-  if (has('entry')) return 'edit';
-  if (has('display')) return 'display';
-  if (has('calc')) return 'button';
-  if (has('memo')) return 'memo';
-  if (has('results-frame') || has('results')) return 'table';
-  return 'label';
-}
-
-// The sheet a model without sheet() gives as its table's text: tab-separated cells, the first
-// line the column titles, the first cell of each further line the row's header.
-function sheetOfText(text: string): Sheet {
-  const [titles, ...rows] = text.split('\n');
-  return {
-    titles: (titles ?? '').split('\t'),
-    rows: rows.map((row) => {
-      const [header = '', ...cells] = row.split('\t');
-      return { header, summary: [header, ...cells].join(', '), refused: false, cells };
-    }),
-    selected: -1,
-    message: '',
-  };
 }
 
 export class View {
@@ -87,6 +53,8 @@ export class View {
   private readonly tabs = new Map<string, { tab: HTMLElement; panel: HTMLElement }>(); // by page
   private readonly kept = new Map<string, HTMLTemplateElement>(); // pages not yet in the document
   private readonly tablist: HTMLElement;
+  private readonly layout = new Map<string, LayoutRow>(); // each control's row, by name
+  private readonly tableName?: string; // the page "Klasse"'s results table
   // A text that the next copy event puts on the clipboard (the "Rechenweg kopieren" button).
   private pendingCopy: string | null = null;
 
@@ -95,6 +63,10 @@ export class View {
     private readonly model: PageModel,
   ) {
     this.tablist = root.querySelector<HTMLElement>('[role="tablist"]')!;
+    for (const row of model.call('layout')) {
+      this.layout.set(row.name, row);
+      if (row.kind === 'table') this.tableName = row.name;
+    }
     for (const panel of root.querySelectorAll<HTMLElement>('.panel')) {
       const name = panel.dataset.name!;
       this.pageNames.push(name);
@@ -129,7 +101,9 @@ export class View {
   private attachControls(boxes: Iterable<HTMLElement>): void {
     for (const box of boxes) {
       const name = box.dataset.name ?? box.id;
-      const kind = kindOf(box);
+      const row = this.layout.get(name);
+      if (!row) continue; // not a control of the layout (a page's tab)
+      const kind = row.kind;
       let target = box;
       if (kind === 'radio') target = box.querySelector<HTMLElement>('input')!;
       else if (kind === 'table') target = box.querySelector<HTMLElement>('table') ?? box;
@@ -137,12 +111,10 @@ export class View {
       if (kind === 'group') captionNode = box.querySelector<HTMLElement>(':scope > .legend') ?? undefined;
       else if (kind === 'radio') captionNode = box.querySelector<HTMLElement>('span') ?? undefined;
       else if (kind === 'label' || kind === 'button') captionNode = box;
-      const page = kind === 'page' ? box : box.closest<HTMLElement>('.panel');
       this.controls.set(name, {
         name,
         kind,
-        page: page?.dataset.name,
-        mainResult: box.classList.contains('main'),
+        page: kind === 'page' ? name : (row.page ?? undefined),
         box,
         target,
         captionNode,
@@ -190,15 +162,15 @@ export class View {
     this.root.addEventListener('input', (event) => {
       const input = event.target as HTMLInputElement;
       const control = this.controls.get(input.id);
-      if (!control || !entryKinds.has(control.kind)) return;
+      if (control?.kind !== 'edit') return;
       // The model answers at once, and the focus moves within this handler: on-screen keyboards
       // stay open only when the focus moves while the user's input is being handled.
-      this.apply(JSON.parse(this.model.edit(input.id, input.value)) as Patch);
+      this.apply(this.model.call('edit', input.id, input.value));
     });
     this.root.addEventListener('change', (event) => {
       const input = event.target as HTMLInputElement;
       if (input.type !== 'radio' || !input.checked) return;
-      this.apply(JSON.parse(this.model.choose(input.id)) as Patch);
+      this.apply(this.model.call('choose', input.id));
     });
     this.root.addEventListener('click', (event) => {
       const button = (event.target as HTMLElement).closest('button');
@@ -213,9 +185,9 @@ export class View {
         return;
       }
       if (this.controls.get(button.id)?.kind === 'button') {
-        this.apply(JSON.parse(this.model.press(button.id)) as Patch);
-        if (button.id === classCopyButton && this.model.copy) {
-          const results = this.model.copy(button.id);
+        this.apply(this.model.call('press', button.id));
+        if (button.id === classCopyButton) {
+          const results = this.model.call('copy', button.id).clipboard?.text;
           if (results) this.copyText(results);
         }
       }
@@ -266,9 +238,7 @@ export class View {
       const active = document.activeElement as HTMLElement | null;
       const control = active ? this.controls.get(active.id) : undefined;
       if (!control || control.kind !== 'button' || !control.page) return;
-      const results = this.model.copy
-        ? this.model.copy(control.name)
-        : (this.pages.get(control.page)?.results ?? '');
+      const results = this.model.call('copy', control.name).clipboard?.text;
       if (!results || !event.clipboardData) return;
       event.clipboardData.setData('text/plain', results);
       event.preventDefault();
@@ -327,29 +297,24 @@ export class View {
   }
 
   apply(patch: Patch): void {
-    if (patch.error) console.error(`Ferolim: ${patch.error}`);
-    const touched = new Set<PageParts>();
-    for (const [name, change] of Object.entries(patch.controls ?? {})) {
+    for (const [name, change] of Object.entries(patch.controls)) {
       const control = this.control(name);
       if (!control) {
         console.error(`Ferolim: no control ${name}`);
         continue;
       }
-      const page = control.page ? this.pages.get(control.page) : undefined;
-      this.applyControl(control, change, page);
-      if (page) touched.add(page);
+      this.applyControl(control, change, control.page ? this.pages.get(control.page) : undefined);
     }
-    for (const [name, change] of Object.entries(patch.pages ?? {})) {
+    for (const [name, state] of Object.entries(patch.pages)) {
       this.unpack(name);
       const page = this.pages.get(name);
-      if (!page) continue;
-      if (change.error !== undefined) page.error = change.error;
-      if (change.reason !== undefined) page.reason = change.reason;
-      if (change.results !== undefined) page.results = change.results;
-      if (change.rechenweg !== undefined) page.rechenweg = change.rechenweg;
-      touched.add(page);
+      if (page) this.showStatus(page, state);
     }
-    for (const page of touched) this.showStatus(page);
+    const table = this.tableName ? this.control(this.tableName) : undefined;
+    if (table && table.target instanceof HTMLTableElement) {
+      if (patch.sheet) fillSheet(table.target, patch.sheet);
+      if (patch.selected !== null) markSelected(table.target, patch.selected);
+    }
     if (patch.focus) {
       const control = this.control(patch.focus);
       // the results table takes the focus on its current cell
@@ -371,8 +336,6 @@ export class View {
         if (target.value !== change.text) target.value = change.text;
       } else if (kind === 'memo' && target.textContent !== change.text) {
         target.textContent = change.text;
-      } else if (kind === 'table') {
-        this.fillResults(target as HTMLTableElement, change.text);
       }
     }
     // Which page is in front is the tab list's: a page's own visibility is not its panel's.
@@ -403,34 +366,13 @@ export class View {
       }
       target.classList.toggle('refused', change.refused);
     }
-    // A main result field's error display and its reason, a refused field's own reason (shown on
-    // hover, as the desktop's tooltip), a button's description (the results): the page's status.
-    if (change.error !== undefined && kind === 'display') {
-      target.classList.toggle('error', change.error);
-      if (page) page.errorField = target;
+    // A result field's error display; a refused field's own reason, shown on hover as the
+    // desktop's tooltip. What the page says in words is the page's state (showStatus).
+    if (kind === 'display') target.classList.toggle('error', change.error);
+    if (kind === 'edit') {
+      if (change.description) target.title = change.description;
+      else target.removeAttribute('title');
     }
-    if (page && kind === 'display' && control.mainResult) {
-      if (change.error !== undefined && (change.error || page.errorField === target)) page.error = change.error;
-      if (change.description !== undefined && change.error !== false) page.reason = change.description;
-    } else if (change.description !== undefined) {
-      if (entryKinds.has(kind)) {
-        if (change.description) target.title = change.description;
-        else target.removeAttribute('title');
-      } else if (page && (kind === 'button' || kind === 'table')) {
-        // a button's results, the table's message: what the page's status says to a reader
-        page.results = change.description;
-      }
-    }
-    // The selected student's Rechenweg, whole, in the section below the page that copies it.
-    if (page && control.name === classRechenweg && change.text !== undefined) {
-      page.rechenweg = this.model.copy?.(control.name) ?? '';
-    }
-  }
-
-  // The results table from the model's sheet; a model without one gives the table as text.
-  private fillResults(table: HTMLTableElement, text: string): void {
-    const sheet = this.model.sheet ? (JSON.parse(this.model.sheet()) as Sheet) : sheetOfText(text);
-    fillSheet(table, sheet);
   }
 
   // Makes `cell` the current cell, with the focus, and its row the selected student. A move to
@@ -438,9 +380,7 @@ export class View {
   private selectCell(table: HTMLTableElement, cell: HTMLTableCellElement, keepColumn = false): void {
     const index = rowIndex(table, cell.parentElement);
     if (!keepColumn) markCurrent(table, cell);
-    if (index !== selectedRow(table) && this.model.selectStudent) {
-      this.apply(JSON.parse(this.model.selectStudent(index)) as Patch);
-    }
+    if (index !== selectedRow(table)) this.apply(this.model.call('selectStudent', index));
     markSelected(table, index);
     const current = currentCell(table);
     if (!current) return;
@@ -471,8 +411,8 @@ export class View {
       if (control.kind !== 'table' || !(control.target instanceof HTMLTableElement)) continue;
       const table = control.target;
       const cells = selectedCells(table, document.getSelection());
-      if (cells && this.model.copyCells) return this.model.copyCells(cells.rows, cells.columns);
-      if (table.contains(document.activeElement)) return this.model.copy?.(control.name) ?? '';
+      if (cells) return this.model.call('copyCells', cells.rows, cells.columns).clipboard?.text ?? '';
+      if (table.contains(document.activeElement)) return this.model.call('copy', control.name).clipboard?.text ?? '';
     }
     return null;
   }
@@ -484,34 +424,33 @@ export class View {
     const text = event.clipboardData?.getData('text/plain') ?? '';
     const target = event.target instanceof HTMLElement ? event.target : null;
     const control = target ? this.controls.get(target.id) : undefined;
-    if (control && entryKinds.has(control.kind)) {
-      const answer = this.model.paste?.(control.name, text);
-      if (answer) {
+    if (control?.kind === 'edit') {
+      const patch = this.model.call('paste', control.name, text);
+      if (patch) {
         event.preventDefault();
-        this.apply(JSON.parse(answer) as Patch);
+        this.apply(patch);
       }
       return;
     }
-    if (!this.model.pasteClass) return;
     const panel =
       target?.closest<HTMLElement>('.panel') ?? [...this.tabs.values()].find(({ panel }) => !panel.hidden)?.panel;
     const table = panel?.querySelector<HTMLTableElement>('table.results');
     if (!table) return;
     event.preventDefault();
-    const patch = JSON.parse(this.model.pasteClass(text)) as Patch;
-    // The same grid pasted again changes no cell, but its selection starts anew.
-    if (!(table.id in (patch.controls ?? {})) && this.model.sheet) {
-      markSelected(table, (JSON.parse(this.model.sheet()) as Sheet).selected);
-    }
-    this.apply(patch);
+    this.apply(this.model.call('pasteClass', text));
   }
 
   // The status line says why a calculation failed, in text; otherwise it holds the results for
   // screen readers only, since the result fields show them.
-  private showStatus(page: PageParts): void {
-    // The error display is on one field: the one the model marks, else the page's first main
+  private showStatus(page: PageParts, state: PageState): void {
+    page.error = state.error;
+    page.reason = state.reason;
+    page.results = state.results;
+    page.rechenweg = state.rechenweg;
+    page.errorField = state.errorField ?? undefined;
+    // The error display is on one field: the one the model names, else the page's first main
     // result field (its average).
-    const field = page.errorField ?? page.firstResult;
+    const field = (page.errorField ? this.control(page.errorField)?.target : undefined) ?? page.firstResult;
     if (field) {
       field.classList.toggle('error', page.error);
       if (page.error) field.setAttribute('aria-describedby', page.status.id);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace ferolim {
+
+// A JSON text written piece by piece: keys and strings escaped, UTF-8 passed as it is. Commas go
+// between the members of an object and the elements of an array by themselves.
+class Json {
+ public:
+  void string(std::string_view text) {
+    separate();
+    out_ += '"';
+    for (const char c : text) {
+      switch (c) {
+        case '"':
+          out_ += "\\\"";
+          break;
+        case '\\':
+          out_ += "\\\\";
+          break;
+        case '\n':
+          out_ += "\\n";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out_ += escaped;
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
+    needsComma_ = true;
+  }
+  void number(int value) { literal(std::to_string(value)); }
+  void boolean(bool value) { literal(value ? "true" : "false"); }
+  void null() { literal("null"); }
+  // A member of an object: its value follows.
+  void key(std::string_view name) {
+    string(name);
+    out_ += ':';
+    needsComma_ = false;
+  }
+  void open(char bracket) {
+    separate();
+    out_ += bracket;
+    needsComma_ = false;
+  }
+  void close(char bracket) {
+    out_ += bracket;
+    needsComma_ = true;
+  }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void literal(std::string_view text) {
+    separate();
+    out_ += text;
+    needsComma_ = true;
+  }
+  void separate() {
+    if (needsComma_) {
+      out_ += ',';
+    }
+  }
+  std::string out_;
+  bool needsComma_ = false;
+};
+
+}  // namespace ferolim

@@ -1,0 +1,839 @@
+// The browser module's events and records: what the view may ask, with which arguments, and
+// what each answer holds. Only translation lives here; every rule of a page is the model's.
+
+#include "web/wire.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "page/form.h"
+#include "page/info_text.h"
+#include "page/layout.h"
+#include "web/wire_types.h"
+
+namespace ferolim {
+
+// --- the records' sources
+
+// One layout row, read through the layout table's own functions.
+struct LayoutEntry {
+  int row = 0;
+  const LayoutRow& control() const { return layoutRow(row); }
+};
+
+// What a page says besides its fields: a calculator page's outcome, the page "Klasse"'s message
+// and its selected student's Rechenweg.
+struct PageRecord {
+  bool error = false;
+  std::string reason;
+  std::string results;
+  std::string rechenweg;
+  std::optional<std::string> errorField;
+};
+
+struct SheetRowRecord {
+  std::string header;
+  std::string summary;
+  bool refused = false;
+  std::vector<std::string> cells;
+};
+
+struct SheetRecord {
+  std::vector<std::string> titles;
+  std::vector<SheetRowRecord> rows;
+  std::string message;
+};
+
+struct ClipboardRecord {
+  std::string text;
+};
+
+struct PatchRecord {
+  Keyed<ControlState> controls;
+  std::optional<std::string> focus;
+  bool select = false;
+  Keyed<PageRecord> pages;
+  std::optional<SheetRecord> sheet;
+  std::optional<int> selected;
+  std::optional<ClipboardRecord> clipboard;
+};
+
+// --- the words
+
+template <>
+struct EnumOf<ControlKind> {
+  static constexpr std::string_view name = "Kind";
+  static constexpr std::string_view note = FEROLIM_NOTE("What a layout row is.");
+  static constexpr std::array words{
+      std::pair{ControlKind::Pages, "pageControl"}, std::pair{ControlKind::Page, "page"},
+      std::pair{ControlKind::Box, "group"},         std::pair{ControlKind::Label, "label"},
+      std::pair{ControlKind::Radio, "radio"},       std::pair{ControlKind::Entry, "edit"},
+      std::pair{ControlKind::Display, "display"},   std::pair{ControlKind::Button, "button"},
+      std::pair{ControlKind::Memo, "memo"},         std::pair{ControlKind::Table, "table"},
+  };
+};
+
+template <>
+struct EnumOf<FocusRule> {
+  static constexpr std::string_view name = "FocusRule";
+  static constexpr std::string_view note = FEROLIM_NOTE(
+      "never: neither Tab nor a click focuses it (frames, labels, result fields); entry: Tab "
+      "while a tab stop, and a click; choice: Tab while a tab stop, a click chooses without "
+      "focusing; reading: a text or table read by scrolling.");
+  static constexpr std::array words{
+      std::pair{FocusRule::Never, "never"},
+      std::pair{FocusRule::Entry, "entry"},
+      std::pair{FocusRule::Choice, "choice"},
+      std::pair{FocusRule::Reading, "reading"},
+  };
+};
+
+// --- the records
+
+namespace {
+
+std::optional<std::string> nameOrNull(std::string_view name) {
+  return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
+// The name of the page (tab sheet) that holds the row; "" for the page control itself.
+std::string_view pageNameOf(int row) {
+  for (int at = row; at >= 0; at = parentRow(at)) {
+    if (layoutRow(at).kind == ControlKind::Page) {
+      return layoutRow(at).name;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+template <>
+struct RecordOf<FontSpec> {
+  static constexpr std::string_view name = "Font";
+  static constexpr std::string_view note = FEROLIM_NOTE("");
+  static constexpr std::array fields{
+      field<FontSpec>(
+          "family", [](const FontSpec& f) { return f.family; }, FEROLIM_NOTE("")),
+      field<FontSpec>(
+          "size", [](const FontSpec& f) { return f.height; },
+          FEROLIM_NOTE("character height in design pixels")),
+      field<FontSpec>(
+          "bold", [](const FontSpec& f) { return f.bold; }, FEROLIM_NOTE("")),
+  };
+};
+
+template <>
+struct RecordOf<LayoutEntry> {
+  using E = LayoutEntry;
+  static constexpr std::string_view name = "LayoutRow";
+  static constexpr std::string_view note = FEROLIM_NOTE(
+      "One row of the window's layout table. Places and sizes are design pixels inside the "
+      "parent.");
+  static constexpr std::array fields{
+      field<E>(
+          "name", [](const E& e) { return e.control().name; }, FEROLIM_NOTE("")),
+      field<E>(
+          "kind", [](const E& e) { return e.control().kind; }, FEROLIM_NOTE("")),
+      field<E>(
+          "parent", [](const E& e) { return e.control().parent; },
+          FEROLIM_NOTE("a row's name, or \"Form1\" for the window itself")),
+      field<E>(
+          "x", [](const E& e) { return e.control().place.left; }, FEROLIM_NOTE("")),
+      field<E>(
+          "y", [](const E& e) { return e.control().place.top; }, FEROLIM_NOTE("")),
+      field<E>(
+          "width", [](const E& e) { return e.control().place.width; }, FEROLIM_NOTE("")),
+      field<E>(
+          "height", [](const E& e) { return e.control().place.height; }, FEROLIM_NOTE("")),
+      field<E>(
+          "font",
+          [](const E& e) {
+            const FontSpec font = fontSpec(e.control().font);
+            return font.family.empty() ? std::nullopt : std::optional<FontSpec>(font);
+          },
+          FEROLIM_NOTE("null: the parent's")),
+      field<E>(
+          "caption", [](const E& e) { return e.control().caption; },
+          FEROLIM_NOTE("\"&\" before a mnemonic")),
+      field<E>(
+          "accessibleName", [](const E& e) { return e.control().accessibleName; },
+          FEROLIM_NOTE("\"\" where the caption says it")),
+      field<E>(
+          "readerName", [](const E& e) { return accessibleNameOf(e.row); },
+          FEROLIM_NOTE("the name a reader hears, by the layout table's rule, as on the desktop")),
+      field<E>(
+          "focus", [](const E& e) { return focusRuleOf(e.row); },
+          FEROLIM_NOTE("how the control takes the focus, as on the desktop")),
+      field<E>(
+          "tabOrder", [](const E& e) { return e.control().tab; },
+          FEROLIM_NOTE("position among the siblings; negative: none")),
+      field<E>(
+          "maxLength", [](const E& e) { return e.control().maxLength; },
+          FEROLIM_NOTE("0: no limit")),
+      field<E>(
+          "hidden", [](const E& e) { return e.control().has(kHidden); },
+          FEROLIM_NOTE("hidden at start")),
+      field<E>(
+          "checked", [](const E& e) { return e.control().has(kChecked); },
+          FEROLIM_NOTE("the radio button chosen at start")),
+      field<E>(
+          "noTabStop", [](const E& e) { return e.control().has(kNoTabStop); },
+          FEROLIM_NOTE("not a tab stop at start")),
+      field<E>(
+          "mainResult", [](const E& e) { return e.control().has(kMainResult); },
+          FEROLIM_NOTE("a page's main result field: the error display")),
+      field<E>(
+          "labelFor", [](const E& e) { return nameOrNull(e.control().labelFor); },
+          FEROLIM_NOTE("a label: the field it names")),
+      field<E>(
+          "group",
+          [](const E& e) {
+            return e.control().kind == ControlKind::Radio ? nameOrNull(e.control().parent)
+                                                          : std::nullopt;
+          },
+          FEROLIM_NOTE("radio buttons of one exclusive group share it")),
+      field<E>(
+          "page", [](const E& e) { return nameOrNull(pageNameOf(e.row)); },
+          FEROLIM_NOTE("the page (tab sheet) that holds it; null for the page control")),
+  };
+};
+
+template <>
+struct RecordOf<ControlState> {
+  using C = ControlState;
+  static constexpr std::string_view name = "ControlPatch";
+  static constexpr std::string_view note =
+      FEROLIM_NOTE("A control's state as the model keeps it, sent whole when any of it changed.");
+  static constexpr std::array fields{
+      field<C>(
+          "text", [](const C& c) { return c.text; },
+          FEROLIM_NOTE("entry, display and memo: the text")),
+      field<C>(
+          "caption", [](const C& c) { return c.caption; },
+          FEROLIM_NOTE("label, radio button, button, frame: the caption")),
+      field<C>(
+          "shown", [](const C& c) { return c.shown; },
+          FEROLIM_NOTE("its own visibility; a hidden container hides what it holds")),
+      field<C>(
+          "tabStop", [](const C& c) { return c.tabStop; },
+          FEROLIM_NOTE("whether Tab stops here while it is shown")),
+      field<C>(
+          "checked", [](const C& c) { return c.checked; },
+          FEROLIM_NOTE("radio button: the chosen one of its group")),
+      field<C>(
+          "error", [](const C& c) { return c.error; },
+          FEROLIM_NOTE("a main result field: the error display")),
+      field<C>(
+          "refused", [](const C& c) { return c.refused; },
+          FEROLIM_NOTE("entry field: refused by the last calculation")),
+      field<C>(
+          "description", [](const C& c) { return c.description; },
+          FEROLIM_NOTE("what a reader hears besides the name; a refused field's reason")),
+  };
+};
+
+template <>
+struct RecordOf<PageRecord> {
+  using P = PageRecord;
+  static constexpr std::string_view name = "PageState";
+  static constexpr std::string_view note = FEROLIM_NOTE("What a page says besides its fields.");
+  static constexpr std::array fields{
+      field<P>(
+          "error", [](const P& p) { return p.error; },
+          FEROLIM_NOTE("the page shows the error display")),
+      field<P>(
+          "reason", [](const P& p) { return p.reason; },
+          FEROLIM_NOTE("why, as a sentence; \"\" without an error")),
+      field<P>(
+          "results", [](const P& p) { return p.results; },
+          FEROLIM_NOTE("the results as one line (on the page \"Klasse\" its message), for "
+                       "screen readers")),
+      field<P>(
+          "rechenweg", [](const P& p) { return p.rechenweg; },
+          FEROLIM_NOTE("the worked calculation, lines joined by \"\\n\"; \"\" for none")),
+      field<P>(
+          "errorField", [](const P& p) { return p.errorField; },
+          FEROLIM_NOTE("the field that shows the error display; null on a page without one")),
+  };
+};
+
+template <>
+struct RecordOf<SheetRowRecord> {
+  using R = SheetRowRecord;
+  static constexpr std::string_view name = "SheetRow";
+  static constexpr std::string_view note =
+      FEROLIM_NOTE("One student of the page \"Klasse\"'s table.");
+  static constexpr std::array fields{
+      field<R>(
+          "header", [](const R& r) { return r.header; },
+          FEROLIM_NOTE("the name, or the line (\"Zeile 4\") where the paste had no names")),
+      field<R>(
+          "summary", [](const R& r) { return r.summary; },
+          FEROLIM_NOTE("what a reader says for the row: \"Anna, Durchschnitt 3,375, Note 3\"")),
+      field<R>(
+          "refused", [](const R& r) { return r.refused; },
+          FEROLIM_NOTE("no result: the only cell is the reason")),
+      field<R>(
+          "cells", [](const R& r) { return r.cells; }, FEROLIM_NOTE("the result columns' texts")),
+  };
+};
+
+template <>
+struct RecordOf<SheetRecord> {
+  using S = SheetRecord;
+  static constexpr std::string_view name = "Sheet";
+  static constexpr std::string_view note =
+      FEROLIM_NOTE("The page \"Klasse\"'s table as the model shows it.");
+  static constexpr std::array fields{
+      field<S>(
+          "titles", [](const S& s) { return s.titles; },
+          FEROLIM_NOTE("the column titles, the name's first")),
+      field<S>(
+          "rows", [](const S& s) { return s.rows; }, FEROLIM_NOTE("")),
+      field<S>(
+          "message", [](const S& s) { return s.message; },
+          FEROLIM_NOTE("the last paste's outcome")),
+  };
+};
+
+template <>
+struct RecordOf<ClipboardRecord> {
+  using C = ClipboardRecord;
+  static constexpr std::string_view name = "Clipboard";
+  static constexpr std::string_view note = FEROLIM_NOTE("What a copy puts on the clipboard.");
+  static constexpr std::array fields{
+      field<C>(
+          "text", [](const C& c) { return c.text; }, FEROLIM_NOTE("the plain text")),
+  };
+};
+
+template <>
+struct RecordOf<PatchRecord> {
+  using P = PatchRecord;
+  static constexpr std::string_view name = "Patch";
+  static constexpr std::string_view note = FEROLIM_NOTE("What an event changed.");
+  static constexpr std::array fields{
+      field<P>(
+          "controls", [](const P& p) { return p.controls; },
+          FEROLIM_NOTE("the controls whose state changed, by name")),
+      field<P>(
+          "focus", [](const P& p) { return p.focus; },
+          FEROLIM_NOTE("where the focus goes; null: where it is")),
+      field<P>(
+          "select", [](const P& p) { return p.select; },
+          FEROLIM_NOTE("the focused field's text selected")),
+      field<P>(
+          "pages", [](const P& p) { return p.pages; },
+          FEROLIM_NOTE("the pages the event touched, by name")),
+      field<P>(
+          "sheet", [](const P& p) { return p.sheet; },
+          FEROLIM_NOTE("the class table, when its rows are drawn anew")),
+      field<P>(
+          "selected", [](const P& p) { return p.selected; },
+          FEROLIM_NOTE("the class table's selected row (-1: none), after an event on its page")),
+      field<P>(
+          "clipboard", [](const P& p) { return p.clipboard; },
+          FEROLIM_NOTE("a copy: what goes on the clipboard; null: the clipboard stays")),
+  };
+};
+
+// --- the window's state and its events
+
+class FormView {
+ public:
+  explicit FormView(std::string decimalSeparator) : form_(std::move(decimalSeparator)) {}
+
+  std::vector<LayoutEntry> layout() const {
+    std::vector<LayoutEntry> rows;
+    for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
+      rows.push_back({row});
+    }
+    return rows;
+  }
+
+  PatchRecord state() const {
+    PatchRecord patch;
+    for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
+      patch.controls.entries.emplace_back(layoutRow(row).name, form_.state(row));
+    }
+    patch.focus = std::string(layoutRow(form_.startFocus()).name);
+    for (const CalculatorPage* page : form_.calculatorPages()) {
+      patch.pages.entries.emplace_back(layoutRow(page->pageRow()).name, pageRecord(*page));
+    }
+    patch.pages.entries.emplace_back(layoutRow(classPageRow()).name, classPageRecord());
+    patch.sheet = sheet();
+    patch.selected = form_.classPage().selectedStudent();
+    return patch;
+  }
+
+  PatchRecord edit(int row, const std::string& text) { return patch(form_.edit(row, text), row); }
+  PatchRecord choose(int row) { return patch(form_.choose(row), row); }
+  PatchRecord press(int row) { return patch(form_.press(row), row); }
+  PatchRecord copy(int row) const {
+    PatchRecord patch;
+    if (const std::optional<std::string> text = form_.copy(row)) {
+      patch.clipboard = ClipboardRecord{*text};
+    }
+    return patch;
+  }
+  std::optional<PatchRecord> paste(int row, const std::string& text) {
+    const std::optional<Changes> changes = form_.paste(row, text);
+    return changes ? std::optional<PatchRecord>(patch(*changes, row)) : std::nullopt;
+  }
+  PatchRecord pasteClass(const std::string& text) {
+    return patch(form_.pasteClass(text), classPageRow());
+  }
+  PatchRecord selectStudent(int index) { return patch(form_.selectStudent(index), classPageRow()); }
+  // Indices outside the table are a fault of the view: they are left out rather than read.
+  PatchRecord copyCells(const std::vector<int>& rows, const std::vector<int>& columns) const {
+    const ClassSheet& sheet = form_.classSheet();
+    const std::vector<int> rowIndices = within(rows, sheet.rowCount());
+    const std::vector<int> columnIndices = within(columns, sheet.columnCount());
+    PatchRecord patch;
+    if (!rowIndices.empty() && !columnIndices.empty()) {
+      patch.clipboard = ClipboardRecord{sheet.copyCells(rowIndices, columnIndices)};
+    }
+    return patch;
+  }
+
+ private:
+  int classPageRow() const { return form_.classPage().pageRow(); }
+  bool onClassPage(int row) const {
+    for (int at = row; at >= 0; at = parentRow(at)) {
+      if (at == classPageRow()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static std::vector<int> within(const std::vector<int>& indices, int count) {
+    std::vector<int> kept;
+    for (const int index : indices) {
+      if (index >= 0 && index < count) {
+        kept.push_back(index);
+      }
+    }
+    return kept;
+  }
+
+  static PageRecord pageRecord(const CalculatorPage& page) {
+    return {page.showsError(), page.errorReason(), page.resultsText("; "), page.rechenweg(),
+            std::string(layoutRow(page.mainResult()).name)};
+  }
+
+  PageRecord classPageRecord() const {
+    PageRecord record;
+    record.results = form_.classSheet().message();
+    record.rechenweg = form_.copy(classRechenweg_).value_or("");
+    return record;
+  }
+
+  SheetRecord sheet() const {
+    const ClassSheet& sheet = form_.classSheet();
+    SheetRecord record{sheet.columnTitles(), {}, sheet.message()};
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+      SheetRowRecord student{
+          sheet.rowHeader(row), sheet.rowSummary(row), !sheet.student(row).error.empty(), {}};
+      const int lastColumn = student.refused ? 1 : sheet.columnCount() - 1;
+      for (int column = 1; column <= lastColumn; ++column) {
+        student.cells.push_back(sheet.cellText(row, column));
+      }
+      record.rows.push_back(std::move(student));
+    }
+    return record;
+  }
+
+  // The changed rows, the focus move, and the pages the event touched.
+  PatchRecord patch(const Changes& changes, int eventRow) const {
+    PatchRecord patch;
+    std::set<const CalculatorPage*> pages;
+    bool classPage = onClassPage(eventRow);
+    if (const CalculatorPage* page = form_.pageOf(eventRow)) {
+      pages.insert(page);
+    }
+    for (const int row : changes.rows) {
+      patch.controls.entries.emplace_back(layoutRow(row).name, form_.state(row));
+      if (const CalculatorPage* page = form_.pageOf(row)) {
+        pages.insert(page);
+      }
+      classPage = classPage || onClassPage(row);
+      if (row == table_) {
+        patch.sheet = sheet();
+      }
+    }
+    if (changes.focus) {
+      patch.focus = std::string(layoutRow(changes.focus->row).name);
+      patch.select = changes.focus->selectText;
+    }
+    for (const CalculatorPage* page : form_.calculatorPages()) {  // in the pages' order
+      if (pages.count(page) != 0) {
+        patch.pages.entries.emplace_back(layoutRow(page->pageRow()).name, pageRecord(*page));
+      }
+    }
+    if (classPage) {
+      patch.pages.entries.emplace_back(layoutRow(classPageRow()).name, classPageRecord());
+      patch.selected = form_.classPage().selectedStudent();
+    }
+    return patch;
+  }
+
+  Form form_;
+  int table_ = rowOf("Klasse_Tabelle6");
+  int classRechenweg_ = rowOf("Klasse_Rechenweg_Edit6");
+};
+
+FormView* createFormView(std::string decimalSeparator) {
+  return new FormView(std::move(decimalSeparator));
+}
+
+void destroyFormView(FormView* form) {
+  delete form;
+}
+
+// --- requests
+
+namespace {
+
+enum class ArgKind : char { Text = 't', Index = 'i', Indices = 'l' };
+
+struct Arg {
+  std::string_view name;
+  ArgKind kind;
+};
+
+// A request's arguments as read, in the event's order.
+class Arguments {
+ public:
+  struct Value {
+    std::string text;
+    std::vector<int> indices;
+  };
+  std::vector<Value> values;
+  const std::string& text(std::size_t at) const { return values[at].text; }
+  int index(std::size_t at) const { return values[at].indices.front(); }
+  const std::vector<int>& indices(std::size_t at) const { return values[at].indices; }
+};
+
+// A control named by the view: its row, or a fault.
+struct Named {
+  std::optional<int> row;
+  std::string name;
+};
+
+struct Event {
+  std::string_view name;
+  std::array<Arg, 2> args;
+  std::size_t argCount;
+  std::string (*answerType)();
+  // The answer's JSON; a fault when a control is not in the layout.
+  Answer (*run)(FormView&, const Arguments&);
+  std::string_view note;
+};
+
+Answer unknownControl(const std::string& name) {
+  return {{}, "unknown control " + name};
+}
+
+// An event whose answer `Run` (a lambda without captures) gives from the form and the
+// arguments; the first argument of an event with `named` is a control's layout name.
+template <typename Run>
+constexpr Event event(std::string_view name, std::array<Arg, 2> args, std::size_t argCount, Run,
+                      std::string_view note) {
+  using Result = std::remove_cvref_t<std::invoke_result_t<Run, FormView&, const Arguments&>>;
+  return {name,
+          args,
+          argCount,
+          &Wire<Result>::type,
+          [](FormView& form, const Arguments& arguments) {
+            Json json;
+            Wire<Result>::write(json, Run{}(form, arguments));
+            return Answer{json.take(), {}};
+          },
+          note};
+}
+
+// The same for an event on a control, which `Run` gets as its layout row.
+template <typename Run>
+constexpr Event onControl(std::string_view name, std::array<Arg, 2> args, std::size_t argCount, Run,
+                          std::string_view note) {
+  using Result = std::remove_cvref_t<std::invoke_result_t<Run, FormView&, int, const Arguments&>>;
+  return {name,
+          args,
+          argCount,
+          &Wire<Result>::type,
+          [](FormView& form, const Arguments& arguments) {
+            const std::optional<int> row = findRow(arguments.text(0));
+            if (!row) {
+              return unknownControl(arguments.text(0));
+            }
+            Json json;
+            Wire<Result>::write(json, Run{}(form, *row, arguments));
+            return Answer{json.take(), {}};
+          },
+          note};
+}
+
+constexpr Arg kControl{"name", ArgKind::Text};
+constexpr Arg kNone{"", ArgKind::Text};
+
+// Every event the view may send. A new operation is one entry here (and its method above).
+constexpr std::array kEvents{
+    event(
+        "layout", {kNone, kNone}, 0, [](FormView& form, const Arguments&) { return form.layout(); },
+        FEROLIM_NOTE("every layout row, in the table's order")),
+    event(
+        "info", {kNone, kNone}, 0, [](FormView&, const Arguments&) { return infoText(); },
+        FEROLIM_NOTE("the Info page's text")),
+    event(
+        "state", {kNone, kNone}, 0, [](FormView& form, const Arguments&) { return form.state(); },
+        FEROLIM_NOTE("every control and page, the class table and the start focus (the first "
+                     "render)")),
+    onControl(
+        "edit", {kControl, Arg{"text", ArgKind::Text}}, 2,
+        [](FormView& form, int row, const Arguments& a) { return form.edit(row, a.text(1)); },
+        FEROLIM_NOTE("the user changed an entry field's text")),
+    onControl(
+        "choose", {kControl, kNone}, 1,
+        [](FormView& form, int row, const Arguments&) { return form.choose(row); },
+        FEROLIM_NOTE("a radio button became the chosen one")),
+    onControl(
+        "press", {kControl, kNone}, 1,
+        [](FormView& form, int row, const Arguments&) { return form.press(row); },
+        FEROLIM_NOTE("a button was pressed")),
+    onControl(
+        "copy", {kControl, kNone}, 1,
+        [](FormView& form, int row, const Arguments&) { return form.copy(row); },
+        FEROLIM_NOTE("a copy request on the control: its clipboard, or null for nothing")),
+    onControl(
+        "paste", {kControl, Arg{"text", ArgKind::Text}}, 2,
+        [](FormView& form, int row, const Arguments& a) { return form.paste(row, a.text(1)); },
+        FEROLIM_NOTE("a paste into a mark field: a patch when the text held several cells, null "
+                     "when the field takes it as typed text")),
+    event(
+        "pasteClass", {Arg{"text", ArgKind::Text}, kNone}, 1,
+        [](FormView& form, const Arguments& a) { return form.pasteClass(a.text(0)); },
+        FEROLIM_NOTE("a paste on the page \"Klasse\": the class in the text, computed")),
+    event(
+        "selectStudent", {Arg{"index", ArgKind::Index}, kNone}, 1,
+        [](FormView& form, const Arguments& a) { return form.selectStudent(a.index(0)); },
+        FEROLIM_NOTE("the class table's row selected (-1: none)")),
+    event(
+        "copyCells", {Arg{"rows", ArgKind::Indices}, Arg{"columns", ArgKind::Indices}}, 2,
+        [](FormView& form, const Arguments& a) {
+          return form.copyCells(a.indices(0), a.indices(1));
+        },
+        FEROLIM_NOTE("the class table's cells by index, tab-separated; one cell as itself")),
+};
+
+// Reads the request's parts; nullopt for a request no event of the table describes.
+struct Reader {
+  std::span<const unsigned char> bytes;
+  std::size_t at = 0;
+
+  std::optional<std::pair<ArgKind, std::span<const unsigned char>>> part() {
+    if (bytes.size() - at < 5) {
+      return std::nullopt;
+    }
+    const auto kind = static_cast<ArgKind>(bytes[at]);
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + at + 1, sizeof length);
+    at += 5;
+    if (bytes.size() - at < length) {
+      return std::nullopt;
+    }
+    const std::span<const unsigned char> content = bytes.subspan(at, length);
+    at += length;
+    return std::pair{kind, content};
+  }
+};
+
+std::optional<Arguments::Value> valueOf(ArgKind kind, std::span<const unsigned char> content) {
+  Arguments::Value value;
+  switch (kind) {
+    case ArgKind::Text:
+      value.text.assign(reinterpret_cast<const char*>(content.data()), content.size());
+      return value;
+    case ArgKind::Index:
+    case ArgKind::Indices:
+      if (content.size() % 4 != 0 || (kind == ArgKind::Index && content.size() != 4)) {
+        return std::nullopt;
+      }
+      value.indices.resize(content.size() / 4);
+      std::memcpy(value.indices.data(), content.data(), content.size());
+      return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Answer answerRequest(FormView& form, std::span<const unsigned char> request) {
+  Reader reader{request};
+  const auto name = reader.part();
+  if (!name || name->first != ArgKind::Text) {
+    return {{}, "a request without an event name"};
+  }
+  const std::string_view eventName(reinterpret_cast<const char*>(name->second.data()),
+                                   name->second.size());
+  for (const Event& event : kEvents) {
+    if (event.name != eventName) {
+      continue;
+    }
+    Arguments arguments;
+    for (std::size_t n = 0; n < event.argCount; ++n) {
+      const auto part = reader.part();
+      std::optional<Arguments::Value> value;
+      if (part && part->first == event.args[n].kind) {
+        value = valueOf(part->first, part->second);
+      }
+      if (!value) {
+        return {{},
+                std::string(eventName) + ": argument " + std::string(event.args[n].name) +
+                    " missing or not of its kind"};
+      }
+      arguments.values.push_back(std::move(*value));
+    }
+    if (reader.at != request.size()) {
+      return {{}, std::string(eventName) + ": more arguments than it takes"};
+    }
+    return event.run(form, arguments);
+  }
+  return {{}, "unknown event " + std::string(eventName)};
+}
+
+#ifdef FEROLIM_WIRE_NOTES
+
+namespace {
+
+// A note as a comment above what it describes, `indent` deep, its lines at most 100 wide.
+void comment(std::string& out, std::string_view note, std::string_view indent) {
+  std::string line;
+  const auto flush = [&] {
+    out += indent;
+    out += "//";
+    out += line;
+    out += '\n';
+    line.clear();
+  };
+  while (!note.empty()) {
+    const std::size_t end = std::min(note.find(' '), note.size());
+    if (!line.empty() && indent.size() + 2 + line.size() + 1 + end > 100) {
+      flush();
+    }
+    line += ' ';
+    line += note.substr(0, end);
+    note.remove_prefix(std::min(end + 1, note.size()));
+  }
+  if (!line.empty()) {
+    flush();
+  }
+}
+
+template <typename E>
+void writeWords(std::string& out) {
+  comment(out, EnumOf<E>::note, "");
+  out += "export type ";
+  out += EnumOf<E>::name;
+  out += " =";
+  for (const auto& [word, text] : EnumOf<E>::words) {
+    out += "\n  | '";
+    out += text;
+    out += "'";
+  }
+  out += ";\n\n";
+}
+
+template <typename T>
+void writeRecord(std::string& out) {
+  comment(out, RecordOf<T>::note, "");
+  out += "export interface ";
+  out += RecordOf<T>::name;
+  out += " {\n";
+  for (const Field<T>& field : RecordOf<T>::fields) {
+    comment(out, field.note, "  ");
+    out += "  ";
+    out += field.key;
+    out += ": ";
+    out += field.type();
+    out += ";\n";
+  }
+  out += "}\n\n";
+}
+
+std::string_view typeOf(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::Text:
+      return "string";
+    case ArgKind::Index:
+      return "number";
+    case ArgKind::Indices:
+      return "number[]";
+  }
+  return "never";
+}
+
+}  // namespace
+
+std::string contractText() {
+  std::string out =
+      "// The browser module's wire as TypeScript, written by web/contract_main.cpp from the "
+      "records\n// and events of web/wire.cpp (scripts/web.sh writes it; a test compares it). "
+      "Do not edit:\n// change web/wire.cpp.\n\n";
+  writeWords<ControlKind>(out);
+  writeWords<FocusRule>(out);
+  writeRecord<FontSpec>(out);
+  writeRecord<LayoutEntry>(out);
+  writeRecord<ControlState>(out);
+  writeRecord<PageRecord>(out);
+  writeRecord<SheetRowRecord>(out);
+  writeRecord<SheetRecord>(out);
+  writeRecord<ClipboardRecord>(out);
+  writeRecord<PatchRecord>(out);
+  out +=
+      "// Every event the view may send: its arguments and its answer.\nexport interface Events "
+      "{\n";
+  for (const Event& event : kEvents) {
+    comment(out, event.note, "  ");
+    out += "  ";
+    out += event.name;
+    out += ": { args: [";
+    for (std::size_t n = 0; n < event.argCount; ++n) {
+      out += n == 0 ? "" : ", ";
+      out += event.args[n].name;
+      out += ": ";
+      out += typeOf(event.args[n].kind);
+    }
+    out += "]; answer: ";
+    out += event.answerType();
+    out += " };\n";
+  }
+  out +=
+      "}\n\n"
+      "// One window's state in the module. call() throws on a fault of the view: an event or a "
+      "control\n// name the module does not know.\n"
+      "export interface PageModel {\n"
+      "  call<E extends keyof Events>(event: E, ...args: Events[E]['args']): "
+      "Events[E]['answer'];\n"
+      "  delete(): void;\n"
+      "}\n\n"
+      "export interface FerolimModule {\n"
+      "  Ferolim: new (decimalSeparator: string) => PageModel;\n"
+      "}\n\n"
+      "export type CreateFerolim = (options?: Record<string, unknown>) => "
+      "Promise<FerolimModule>;\n";
+  return out;
+}
+
+#endif
+
+}  // namespace ferolim
