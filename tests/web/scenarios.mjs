@@ -792,11 +792,16 @@ export const scenarios = [
       const rows = await page.eval(async () => {
         const loader = document.querySelector('link[rel="modulepreload"]').href;
         const module = await (await import(loader)).default();
-        return JSON.parse(module.layoutJson());
+        const form = new module.Ferolim(',');
+        try {
+          return form.call('layout');
+        } finally {
+          form.delete();
+        }
       });
       const pages = rows.filter((row) => row.kind === 'page').map((row) => row.name);
       assert.ok(pages.includes('Klasse'), 'the layout has the page Klasse');
-      const named = new Set(['radio', 'edit', 'markEdit', 'weightEdit', 'display', 'button', 'memo', 'table']);
+      const named = new Set(['radio', 'edit', 'display', 'button', 'memo', 'table']);
       const wrong = [];
       for (const name of pages) {
         await showPage(page, name);
