@@ -45,11 +45,21 @@ PageOutcome resultsOutcome(Seite seite, std::vector<std::optional<std::string>> 
   PageOutcome outcome;
   outcome.state = PageOutcome::State::Results;
   for (std::size_t column = 0; column < texts.size(); ++column) {
-    if (texts[column]) {
-      outcome.resultTexts.push_back({rowOf(columns[column].field), std::move(*texts[column])});
+    if (!texts[column]) {
+      continue;
     }
+    const int row = rowOf(columns[column].field);
+    const std::string_view shown = trimmed(*texts[column]);
+    if (columns[column].inSummary && !shown.empty()) {
+      std::string named(labelOf(row));
+      named += ' ';
+      named += shown;
+      outcome.summary.push_back(std::move(named));
+    }
+    outcome.resultTexts.push_back({row, std::move(*texts[column])});
   }
   outcome.ergebnis = std::move(ergebnis);
+  outcome.rechenwegText = RechenwegText(rechenweg);
   outcome.rechenweg = std::move(rechenweg);
   return outcome;
 }
@@ -127,6 +137,7 @@ const std::array<Calculation, 4>& descriptions() {
                   {{FeldRolle::Klassenarbeit, "KA", "_Edit1", kKlassenarbeitFelder, true},
                    {FeldRolle::SonstigeLeistung, "L", "_Edit1", kSonstigeNotenFelder, false}},
                   {FeldRolle::Wichtung, "KA_andereW_Edit1", "", 0, false},
+                  &CalculationSetup::klassenarbeitWichtungText,
                   {{"KDurchschnitt_Edit1", false},
                    {"LDurchschnitt_Edit1", false},
                    {"NotenDurchschnitt_Edit1", true},
@@ -139,6 +150,7 @@ const std::array<Calculation, 4>& descriptions() {
                   {{FeldRolle::Klausur, "KL1_Edit2", "", 0, false},
                    {FeldRolle::SonstigeLeistung, "P", "_Edit2", kSonstigePunkteFelder, false}},
                   {FeldRolle::Wichtung, "KL1_andereW_Edit2", "", 0, false},
+                  &CalculationSetup::klausurWichtungText,
                   {{"PDurchschnitt_Edit2", false},
                    {"PunkteDurchschnitt_Edit2", true},
                    {"Punkte_Edit2", true}},
@@ -149,6 +161,7 @@ const std::array<Calculation, 4>& descriptions() {
                   "NotenDurchschnitt_Edit3",
                   {{FeldRolle::Marke, "N", "_Edit3", kDurchschnittFelder, false}},
                   kNoTypedWeight,
+                  nullptr,
                   {{"NotenDurchschnitt_Edit3", true}},
                   runDurchschnitt<Seite::Noten_D>},
       Calculation{Seite::Punkte_D,
@@ -157,6 +170,7 @@ const std::array<Calculation, 4>& descriptions() {
                   "PunkteDurchschnitt_Edit4",
                   {{FeldRolle::Marke, "P", "_Edit4", kDurchschnittFelder, false}},
                   kNoTypedWeight,
+                  nullptr,
                   {{"PunkteDurchschnitt_Edit4", true}},
                   runDurchschnitt<Seite::Punkte_D>},
   };
@@ -210,16 +224,27 @@ CalculationInput Calculation::inputFor(const CalculationSetup& setup,
   CalculationInput input;
   input.setup = setup;
   input.marks.resize(std::size_t(markFieldCount()));
-  std::size_t next = 0;
-  std::size_t at = 0;
-  for (const FieldFamily& family : marks) {
-    const int slots = family.countedByChoice ? setup.anzahlKlassenarbeiten : family.size();
-    for (int n = 0; n < slots && next < rowOfMarks.size(); ++n) {
-      input.marks[at + std::size_t(n)] = rowOfMarks[next++];
+  for (std::size_t slot = 0; slot < rowOfMarks.size(); ++slot) {
+    const int at = markIndexOfSlot(setup, static_cast<int>(slot));
+    if (at < 0) {
+      break;
     }
-    at += std::size_t(family.size());
+    input.marks[std::size_t(at)] = rowOfMarks[slot];
   }
   return input;
+}
+
+int Calculation::markIndexOfSlot(const CalculationSetup& setup, int slot) const {
+  int at = 0;
+  for (const FieldFamily& family : marks) {
+    const int slots = family.countedByChoice ? setup.anzahlKlassenarbeiten : family.size();
+    if (slot < slots) {
+      return at + slot;
+    }
+    slot -= slots;
+    at += family.size();
+  }
+  return -1;
 }
 
 int Calculation::markIndex(FeldRolle rolle, int nummer) const {
@@ -259,31 +284,6 @@ std::vector<std::string> Calculation::shownResults(const PageOutcome& outcome) c
     shown.emplace_back(text != nullptr ? withoutLeadingBlanks(*text) : std::string_view());
   }
   return shown;
-}
-
-std::string Calculation::summary(const PageOutcome& outcome, std::string_view separator) const {
-  if (outcome.refused()) {
-    return outcome.reason;
-  }
-  std::string text;
-  for (const ResultColumn& column : columns) {
-    if (!column.inSummary) {
-      continue;
-    }
-    const int row = rowOf(column.field);
-    const std::string* written = outcome.resultText(row);
-    const std::string_view shown = written != nullptr ? trimmed(*written) : std::string_view();
-    if (shown.empty()) {
-      continue;
-    }
-    if (!text.empty()) {
-      text += separator;
-    }
-    text += labelOf(row);
-    text += ' ';
-    text += shown;
-  }
-  return text;
 }
 
 const Calculation& calculationOf(Seite seite) {

@@ -71,8 +71,10 @@ struct Calculation {
   std::string_view mainResult;  // the field of the error display
   // The mark fields, in the order the calculation reads them and a row of marks fills them.
   std::vector<FieldFamily> marks;
-  // The typed weight's field, where the page has one (rolle Keins otherwise).
+  // The typed weight's field, where the page has one (rolle Keins otherwise), and the choice
+  // that holds its text.
   FieldFamily typedWeight;
+  std::string CalculationSetup::*typedWeightText;
   std::vector<ResultColumn> columns;  // in the page's order
   // The core's calculation and Rechenweg for `input`, with the locale's separator.
   PageOutcome (*run)(const CalculationInput& input, std::string_view decimalSeparator);
@@ -86,6 +88,9 @@ struct Calculation {
   // Where a refused field stands in a row of marks with these choices; -1 for a refusal that
   // names no mark (no mark at all, the typed weight).
   int markSlotOf(const CalculationSetup& setup, const Fehlerstelle& stelle) const;
+  // The index into CalculationInput::marks of the field that mark `slot` of a row fills with these
+  // choices; -1 beyond the last.
+  int markIndexOfSlot(const CalculationSetup& setup, int slot) const;
   // The index into CalculationInput::marks of the family's field `nummer` (from 1).
   int markIndex(FeldRolle rolle, int nummer) const;
   int markFieldCount() const;
@@ -93,9 +98,6 @@ struct Calculation {
   // The result fields' texts as the page shows them, in column order, each without the blanks
   // that align it in its field: after a refusal "Error" in the main result's column.
   std::vector<std::string> shownResults(const PageOutcome& outcome) const;
-  // The results named with their fields' labels and joined by `separator` ("Durchschnitt 3,375,
-  // Note 3"); after a refusal its reason; "" while the page is ready.
-  std::string summary(const PageOutcome& outcome, std::string_view separator) const;
 };
 
 // The four calculations, in the pages' order.

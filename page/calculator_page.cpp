@@ -1,8 +1,8 @@
 #include "page/calculator_page.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -51,14 +51,15 @@ CalculatorPage::CalculatorPage(PageContext& context, Seite seite)
       button_(rowOf(calculation_.button)),
       mainResult_(rowOf(calculation_.mainResult)),
       readyCaption_(layoutRow(button_).caption) {
+  input_.setup.seite = seite;
   if (calculation_.typedWeight.rolle != FeldRolle::Keins) {
     weightField_ = rowOf(calculation_.typedWeight.nameOf(0));
-    entries_.push_back(weightField_);
   }
   for (const FieldFamily& family : calculation_.marks) {
     markRows_.push_back(fieldRows(family));
-    entries_.insert(entries_.end(), markRows_.back().begin(), markRows_.back().end());
+    markFields_.insert(markFields_.end(), markRows_.back().begin(), markRows_.back().end());
   }
+  input_.marks.resize(markFields_.size());
   for (const ResultColumn& column : calculation_.columns) {
     results_.push_back(rowOf(column.field));
   }
@@ -71,18 +72,6 @@ void CalculatorPage::chainFields(const std::vector<int>& fields, int threshold, 
   }
 }
 
-bool CalculatorPage::showsError() const {
-  return outcome_.refused();
-}
-
-const std::string& CalculatorPage::errorReason() const {
-  return outcome_.reason;
-}
-
-std::string CalculatorPage::resultsText(std::string_view separator) const {
-  return calculation_.summary(outcome_, separator);
-}
-
 std::optional<std::string> CalculatorPage::copyText() const {
   if (outcome_.ready()) {
     return std::nullopt;
@@ -91,26 +80,40 @@ std::optional<std::string> CalculatorPage::copyText() const {
 }
 
 // Whatever the calculation's outcome, the next press clears: after an error display the button
-// reads "Neue Eingabe" just as after a result.
+// reads "Neue Eingabe" just as after a result. The focus then goes to the first field a row of
+// marks fills: the first class test while class tests are chosen, else the first other mark.
 void CalculatorPage::press() {
   tabStopsAus();
   if (!outcome_.ready()) {
-    neueEingabe();
-    offerCalculation();
+    clear();
+    const int first = calculation_.markIndexOfSlot(choices(), 0);
+    moveFocus(markFields_[std::size_t(first)]);
     return;
   }
-  outcome_ = calculate();
-  rechenwegText_ = RechenwegText(outcome_.rechenweg);
-  drawOutcome();
+  outcome_ = calculation_.run(input_, context_.decimalSeparator);
+  draw();
 }
 
 // One mistyped mark costs one field, not the whole page: a change to a page that shows results
 // makes it ready again and keeps what was typed. Only a real change does; a character typed over
 // the same selected character only moves the focus on, like any complete mark.
 void CalculatorPage::edit(int row, std::string_view text) {
-  if (controls()[row].text != text) {
+  std::string* kept = nullptr;
+  if (const int mark = markIndexOf(row); mark >= 0) {
+    kept = &input_.marks[std::size_t(mark)];
+  } else if (row == weightField_) {
+    kept = &(input_.setup.*calculation_.typedWeightText);
+  } else {
+    failLoudly("an edit reached a field that the page does not read:", layoutRow(row).name);
+  }
+  if (*kept != text) {
+    *kept = std::string(text);
+    // The view shows the typed text already.
     controls().takeTypedText(row, text);
-    makeReady();
+    if (!outcome_.ready()) {
+      outcome_ = PageOutcome{};
+      draw();
+    }
   }
   const PageContext::Advance& advance = context_.advances[std::size_t(row)];
   if (advance.threshold > 0 && characterCount(text) == advance.threshold) {
@@ -126,87 +129,85 @@ int CalculatorPage::advanceTarget(int row) const {
   return context_.advances[std::size_t(row)].target;
 }
 
-void CalculatorPage::makeReady() {
-  if (outcome_.ready()) {
-    return;
-  }
-  emptyFields(results_);
-  controls().setError(mainResult_, false);
-  offerCalculation();
-}
-
-// The flag true, the button's caption back, no error marks: the page offers a calculation.
-void CalculatorPage::offerCalculation() {
-  for (const int row : entries_) {
-    controls().setRefused(row, false);
-    controls().setDescription(row, {});
-  }
-  controls().setDescription(mainResult_, {});
-  outcome_ = PageOutcome{};
-  rechenwegText_.clear();
-  controls().setCaption(button_, readyCaption_);
-  controls().setDescription(button_, {});
-}
-
-void CalculatorPage::clearForNewChoice(const std::vector<int>& cleared) {
-  emptyFields(cleared);
-  controls().setError(mainResult_, false);
-  offerCalculation();
-}
-
-CalculationSetup CalculatorPage::choices() const {
-  CalculationSetup setup;
-  setup.seite = seite();
-  return setup;
-}
-
-PageOutcome CalculatorPage::calculate() const {
-  CalculationInput input;
-  input.setup = choices();
-  input.marks.reserve(entries_.size());
+std::span<const int> CalculatorPage::markFamilyOf(int row) const {
   for (const std::vector<int>& family : markRows_) {
-    for (const int row : family) {
-      input.marks.push_back(controls()[row].text);
+    if (std::find(family.begin(), family.end(), row) != family.end()) {
+      return family;
     }
   }
-  return calculation_.run(input, decimalSeparator());
+  return {};
 }
 
-void CalculatorPage::drawOutcome() {
-  if (outcome_.refused()) {
-    controls().setError(mainResult_, true);
-    controls().setText(mainResult_, kFehlerText);
-    controls().setDescription(mainResult_, outcome_.reason);
-    for (const Fehlerstelle& stelle : outcome_.refusals) {
-      if (const std::optional<int> field = fieldOfRefusal(stelle)) {
-        controls().setRefused(*field, true);
-        controls().setDescription(*field, refusalReason(stelle));
-      }
+int CalculatorPage::markIndexOf(int row) const {
+  for (std::size_t n = 0; n < markFields_.size(); ++n) {
+    if (markFields_[n] == row) {
+      return static_cast<int>(n);
     }
-  } else {
-    for (const PageOutcome::ResultText& result : outcome_.resultTexts) {
-      controls().setText(result.row, result.text);
-    }
-    controls().setDescription(mainResult_, rechenwegText_.empty()
-                                               ? std::string()
-                                               : std::string(kRechenwegTitel) + rechenwegText_);
   }
-  controls().setCaption(button_, kNeueEingabe);
-  // The button keeps the focus, so a screen reader hears the results there, and how they came
-  // about.
-  std::string description = resultsText(", ");
-  if (!rechenwegText_.empty()) {
-    description += '\n';
-    description += kRechenwegTitel;
-    description += rechenwegText_;
-  }
-  controls().setDescription(button_, description);
+  return -1;
 }
 
-void CalculatorPage::emptyFields(const std::vector<int>& rows) {
-  for (const int row : rows) {
-    controls().setText(row, {});
+void CalculatorPage::clear() {
+  for (std::string& mark : input_.marks) {
+    mark.clear();
   }
+  outcome_ = PageOutcome{};
+  draw();
+}
+
+void CalculatorPage::draw() {
+  // The inputs.
+  for (std::size_t n = 0; n < markFields_.size(); ++n) {
+    controls().setText(markFields_[n], input_.marks[n]);
+  }
+  if (weightField_ >= 0) {
+    controls().setText(weightField_, input_.setup.*calculation_.typedWeightText);
+  }
+  drawChoices();
+
+  // The outcome.
+  const bool refused = outcome_.refused();
+  for (const int row : results_) {
+    const std::string* written = outcome_.resultText(row);
+    controls().setText(
+        row, refused ? (row == mainResult_ ? kFehlerText : std::string_view())
+                     : (written != nullptr ? std::string_view(*written) : std::string_view()));
+  }
+  controls().setError(mainResult_, refused);
+  // Every refused field marked, with its own reason.
+  std::vector<const Fehlerstelle*> refusalOf(layoutRows().size(), nullptr);
+  for (const Fehlerstelle& stelle : outcome_.refusals) {
+    if (const std::optional<int> field = fieldOfRefusal(stelle)) {
+      refusalOf[std::size_t(*field)] = &stelle;
+    }
+  }
+  const auto drawRefusal = [&](int row) {
+    const Fehlerstelle* stelle = refusalOf[std::size_t(row)];
+    controls().setRefused(row, stelle != nullptr);
+    controls().setDescription(row, stelle != nullptr ? refusalReason(*stelle) : std::string());
+  };
+  for (const int row : markFields_) {
+    drawRefusal(row);
+  }
+  if (weightField_ >= 0) {
+    drawRefusal(weightField_);
+  }
+
+  // The descriptions: on the main result field the reason, or the Rechenweg; on the button, which
+  // keeps the focus so that a screen reader hears the results there, the results and how they
+  // came about.
+  std::string rechenweg;
+  if (!outcome_.rechenwegText.empty()) {
+    rechenweg = std::string(kRechenwegTitel) + outcome_.rechenwegText;
+  }
+  controls().setDescription(mainResult_, refused ? outcome_.reason : rechenweg);
+  std::string results = outcome_.summaryText(", ");
+  if (!rechenweg.empty()) {
+    results += '\n';
+    results += rechenweg;
+  }
+  controls().setDescription(button_, results);
+  controls().setCaption(button_, outcome_.ready() ? std::string_view(readyCaption_) : kNeueEingabe);
 }
 
 }  // namespace ferolim

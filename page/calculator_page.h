@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,10 @@ struct PageContext {
 
 // One calculator page: its calculate button's cycle between ready (`Rechenbereit`, the button
 // offers a calculation) and showing results (the button offers "Neue Eingabe"), the results or
-// the error display with every refused field marked, and what a user's edit does. The four pages
-// derive from it and add their calculation, their clearing and their radio buttons.
+// the error display with every refused field marked, and what a user's edit does. The page is
+// its values: its inputs (the choices and the typed texts) and the outcome of its calculation;
+// draw() writes both into the control states, and nothing is read back from them. The four pages
+// derive from it and add their radio buttons and what their choices show.
 class CalculatorPage {
  public:
   virtual ~CalculatorPage() = default;
@@ -52,23 +55,31 @@ class CalculatorPage {
   int button() const { return button_; }
   int mainResult() const { return mainResult_; }
 
+  // What the page holds: its choices and the text of every mark field and of the typed weight.
+  const CalculationInput& input() const { return input_; }
   // What the page shows: ready, results (texts, numbers and Rechenweg) or the refusals.
   const PageOutcome& outcome() const { return outcome_; }
 
   // true while the button offers a calculation, false while it offers "Neue Eingabe"
   bool rechenbereit() const { return outcome_.ready(); }
-  bool showsError() const;
+  bool showsError() const { return outcome_.refused(); }
   // The reason for the error display, naming the first refused field; "" without an error.
-  const std::string& errorReason() const;
+  const std::string& errorReason() const { return outcome_.reason; }
   // The page's average and whole mark, each with its field's label, joined by `separator`
   // ("Durchschnitt 3,375; Note 3"); after an error, the reason; "" while the page is ready.
-  std::string resultsText(std::string_view separator) const;
+  std::string resultsText(std::string_view separator) const {
+    return outcome_.summaryText(separator);
+  }
   // What a copy request on the page copies: the results while the page shows them.
   std::optional<std::string> copyText() const;
   // The page's worked calculation while it shows results, its lines joined by "\n"
   // ("Klassenarbeiten: (3 + 2) : 2 = 2,500\n..."); "" while the page is ready and after an error.
   // The main result field's description (its tooltip) and the button's carry it too.
-  const std::string& rechenweg() const { return rechenwegText_; }
+  const std::string& rechenweg() const { return outcome_.rechenwegText; }
+
+  // The fields of the mark family that holds the field, by number (L1_Edit1 to L39_Edit1 for
+  // L5_Edit1); empty for a field that holds no mark (the typed weight).
+  std::span<const int> markFamilyOf(int row) const;
 
   // --- events, through the form
   // A press of the calculate button: calculate, or clear the page.
@@ -86,7 +97,8 @@ class CalculatorPage {
   ControlStates& controls() { return context_.controls; }
   const ControlStates& controls() const { return context_.controls; }
   void moveFocus(int row) { context_.moveFocus(row); }
-  const std::string& decimalSeparator() const { return context_.decimalSeparator; }
+  CalculationSetup& choices() { return input_.setup; }
+  const CalculationSetup& choices() const { return input_.setup; }
 
   // The rows of the mark family `family` of the page's calculation, by number.
   const std::vector<int>& markRows(std::size_t family) const { return markRows_[family]; }
@@ -99,25 +111,21 @@ class CalculatorPage {
   virtual int advanceTarget(int row) const;
   // Takes the page's radio buttons out of the Tab order before each press (weighted pages).
   virtual void tabStopsAus() {}
-  // The page's choices as its calculation takes them.
-  virtual CalculationSetup choices() const;
-  virtual void neueEingabe() = 0;
+  // Draws what the page's choices show (fields shown or hidden, a label's caption).
+  virtual void drawChoices() {}
 
-  // What a set-up radio button does first: `cleared` emptied, the main result white, and a page
-  // that shows results ready again.
-  void clearForNewChoice(const std::vector<int>& cleared);
-  void emptyFields(const std::vector<int>& rows);
+  // What a new choice and "Neue Eingabe" do: every mark field emptied (the typed weight keeps its
+  // text), the page ready again, and all of it drawn.
+  void clear();
+  // Draws the inputs and the outcome into the control states: every field's text, the result
+  // fields, the error display (the main result "  Error" on red with the first reason, each
+  // refused field marked with its own), the descriptions of the main result field and the
+  // button, the button's caption, and what the choices show.
+  void draw();
 
  private:
-  void makeReady();
-  void offerCalculation();
-  // Draws a calculation's outcome: the result texts, or the error display (the main result
-  // "  Error" on red with the first reason, each refused field marked with its own); the
-  // descriptions of the main result field and the button.
-  void drawOutcome();
-
-  // The outcome of the page's calculation on its current texts and choices: results or refusals.
-  PageOutcome calculate() const;
+  // The index into the input's marks of a mark field; -1 for any other row.
+  int markIndexOf(int row) const;
 
   PageContext& context_;
   const Calculation& calculation_;
@@ -125,12 +133,12 @@ class CalculatorPage {
   int button_;
   int mainResult_;
   std::string readyCaption_;
+  CalculationInput input_;
   PageOutcome outcome_;
   std::vector<std::vector<int>> markRows_;  // by family of the calculation
+  std::vector<int> markFields_;             // every mark field, in the order of the input's marks
   int weightField_ = -1;
   std::vector<int> results_;
-  std::vector<int> entries_;
-  std::string rechenwegText_;  // the outcome's Rechenweg lines joined, kept for rechenweg()
 };
 
 // The rows of a numbered family of controls: rowsOf("L", "_Edit1", 1, 39) gives L1_Edit1 to

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/rechenweg.h"
 #include "page/layout.h"
 
 namespace ferolim {
@@ -64,8 +63,8 @@ StudentOutcome outcomeOf(const ClassSetup& setup, std::span<const std::string> m
   StudentOutcome outcome;
   outcome.refused = page.refused();
   outcome.results = calculation.shownResults(page);
-  outcome.summary = calculation.summary(page, ", ");
-  outcome.rechenweg = RechenwegText(page.rechenweg);
+  outcome.summary = page.summaryText(", ");
+  outcome.rechenweg = page.rechenwegText;
   if (outcome.refused) {
     outcome.reason = page.reason;
     outcome.markReason = page.reason;

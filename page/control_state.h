@@ -16,10 +16,10 @@ struct ControlState {
   bool checked = false;  // radio button: the chosen one of its group
   bool error = false;    // a page's main result field: the error display (red)
   bool refused = false;  // entry field: refused by the last calculation (marked)
-  // What a reader hears besides the name (a field shows it as its tooltip too): on a refused field
-  // and on the main result field after an error the reason; on the main result field after a
-  // calculation the page's Rechenweg; on a calculate button that shows results, the results and
-  // the Rechenweg.
+  // What a reader hears besides the name, and a field's tooltip. It is drawn, never kept: on a
+  // calculator page from the page's outcome, whose own texts (the reason, the summary, the
+  // Rechenweg; page/page_outcome.h) are what every view says of it; on the page "Klasse" from the
+  // class sheet. A view that wants one of those texts takes it from there, not from here.
   std::string description;
 
   friend bool operator==(const ControlState&, const ControlState&) = default;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "page/calculator_page.h"
 
 namespace ferolim {
@@ -12,12 +10,6 @@ class DurchschnittPage : public CalculatorPage {
  public:
   // Seite::Noten_D or Seite::Punkte_D.
   DurchschnittPage(PageContext& context, Seite seite);
-
- private:
-  void neueEingabe() override;
-
-  const std::vector<int>& marks_;  // N1_Edit3 to N40_Edit3, or P1_Edit4 to P40_Edit4
-  int result_;
 };
 
 }  // namespace ferolim

@@ -115,28 +115,6 @@ std::optional<std::string> Form::copy(int row) const {
 
 namespace {
 
-// The fields of the numbered family a mark field belongs to ("L5_Edit1": L1_Edit1, L2_Edit1, ...);
-// empty for a field without a running number (a typed weight).
-std::vector<int> familyOf(int row) {
-  const std::string_view name = layoutRow(row).name;
-  const std::size_t digits = name.find_first_of("0123456789");
-  const std::size_t suffix = name.find('_', digits);
-  if (digits == 0 || digits == std::string_view::npos || suffix == std::string_view::npos ||
-      name.find_first_not_of("0123456789", digits) != suffix || name.substr(suffix, 5) != "_Edit") {
-    return {};
-  }
-  const std::string_view prefix = name.substr(0, digits);
-  std::vector<int> family;
-  for (int number = 1;; ++number) {
-    const std::optional<int> member =
-        findRow(std::string(prefix) + std::to_string(number) + std::string(name.substr(suffix)));
-    if (!member) {
-      return family;
-    }
-    family.push_back(*member);
-  }
-}
-
 // The text cut to `limit` characters (UTF-8), as a field with that length limit takes it.
 std::string_view cutTo(std::string_view text, int limit) {
   if (limit <= 0) {
@@ -158,7 +136,7 @@ std::optional<Changes> Form::paste(int row, std::string_view text) {
   if (control.kind != ControlKind::Entry || pageByRow_[std::size_t(row)] == nullptr) {
     return std::nullopt;
   }
-  const std::vector<int> family = familyOf(row);
+  const std::span<const int> family = pageByRow_[std::size_t(row)]->markFamilyOf(row);
   const std::vector<std::string> cells = splitPastedCells(text);
   if (family.empty() || cells.size() < 2) {
     return std::nullopt;

@@ -23,15 +23,7 @@ NotenWPage::NotenWPage(PageContext& context)
       classTestFrame_(rowOf("KA1_GroupBox1")),
       classTestLabel_(rowOf("KA1_Label1")),
       klassenarbeiten_(markRows(0)),
-      sonstige_(markRows(1)),
-      kDurchschnitt_(rowOf("KDurchschnitt_Edit1")),
-      lDurchschnitt_(rowOf("LDurchschnitt_Edit1")),
-      notenDurchschnitt_(mainResult()),
-      note_(rowOf("Note_Edit1")) {
-  cleared_.assign(klassenarbeiten_.begin(), klassenarbeiten_.end());
-  cleared_.insert(cleared_.end(), sonstige_.begin(), sonstige_.end());
-  cleared_.insert(cleared_.end(), {kDurchschnitt_, lDurchschnitt_, notenDurchschnitt_, note_});
-
+      sonstige_(markRows(1)) {
   // The typed weight leads back to the first class test; the class tests lead on as far as the
   // chosen count reaches (advanceTarget), then to the other grades; the last to the button.
   chainFields({weightField_}, 2, klassenarbeiten_[0]);
@@ -40,31 +32,14 @@ NotenWPage::NotenWPage(PageContext& context)
 
   for (std::size_t k = 0; k < countRadios_.size(); ++k) {
     if (controls()[countRadios_[k]].checked) {
-      anzahl_ = static_cast<int>(k);
+      choices().anzahlKlassenarbeiten = static_cast<int>(k);
     }
   }
   for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
     if (controls()[weightRadios_[k]].checked) {
-      wichtung_ = kWichtungen[k];
+      choices().klassenarbeitWichtung = kWichtungen[k];
     }
   }
-}
-
-CalculationSetup NotenWPage::choices() const {
-  CalculationSetup setup;
-  setup.seite = seite();
-  setup.anzahlKlassenarbeiten = anzahl_;
-  setup.klassenarbeitWichtung = wichtung_;
-  setup.klassenarbeitWichtungText = controls()[weightField_].text;
-  return setup;
-}
-
-// The focus goes to the first class test while the class tests are shown, else to the first
-// other grade.
-void NotenWPage::neueEingabe() {
-  emptyFields(cleared_);
-  moveFocus(controls()[classTestBox_].shown ? klassenarbeiten_[0] : sonstige_[0]);
-  controls().setError(notenDurchschnitt_, false);
 }
 
 // Before every calculation and clearing. "drei", "vier", "35 %" and "40 %" are left as they are
@@ -80,54 +55,49 @@ void NotenWPage::tabStopsAus() {
 // the other grades.
 int NotenWPage::advanceTarget(int row) const {
   for (int n = 1; n < 4; ++n) {
-    if (row == klassenarbeiten_[std::size_t(n - 1)] && anzahl_ <= n) {
+    if (row == klassenarbeiten_[std::size_t(n - 1)] && anzahlKlassenarbeiten() <= n) {
       return sonstige_[0];
     }
   }
   return CalculatorPage::advanceTarget(row);
 }
 
+// A new count or weight empties the page; a weight typed earlier stays in its field while another
+// weight is chosen.
 void NotenWPage::choose(int row) {
   for (std::size_t k = 0; k < countRadios_.size(); ++k) {
     if (row == countRadios_[k]) {
-      showClassTests(static_cast<int>(k));
+      choices().anzahlKlassenarbeiten = static_cast<int>(k);
+      clear();
+      moveFocus(k == 0 ? sonstige_[0] : klassenarbeiten_[0]);
       return;
     }
   }
   for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
     if (row == weightRadios_[k]) {
-      chooseWeight(kWichtungen[k]);
+      choices().klassenarbeitWichtung = kWichtungen[k];
+      clear();
+      moveFocus(wichtung() == KlassenarbeitWichtung::Andere ? weightField_ : klassenarbeiten_[0]);
       return;
     }
   }
   CalculatorPage::choose(row);
 }
 
-void NotenWPage::showClassTests(int count) {
-  anzahl_ = count;
-  clearForNewChoice(cleared_);
-  if (count == 0) {
-    controls().setShown(classTestBox_, false);
-    moveFocus(sonstige_[0]);
-    return;
+// Without class tests their box is hidden and the fields in it stay as they were.
+void NotenWPage::drawChoices() {
+  const int count = anzahlKlassenarbeiten();
+  controls().setShown(classTestBox_, count > 0);
+  if (count > 0) {
+    controls().setShown(classTestFrame_, true);
+    controls().setCaption(classTestLabel_, count == 1 ? "Klassenarbeit" : "Klassenarbeiten");
+    for (int n = 2; n <= 4; ++n) {
+      controls().setShown(klassenarbeiten_[std::size_t(n - 1)], n <= count);
+    }
   }
-  controls().setShown(classTestBox_, true);
-  controls().setShown(classTestFrame_, true);
-  controls().setCaption(classTestLabel_, count == 1 ? "Klassenarbeit" : "Klassenarbeiten");
-  for (int n = 2; n <= 4; ++n) {
-    controls().setShown(klassenarbeiten_[std::size_t(n - 1)], n <= count);
-  }
-  moveFocus(klassenarbeiten_[0]);
-}
-
-// A weight typed earlier stays in its field while another weight is chosen.
-void NotenWPage::chooseWeight(KlassenarbeitWichtung wichtung) {
-  wichtung_ = wichtung;
-  const bool typed = wichtung == KlassenarbeitWichtung::Andere;
+  const bool typed = wichtung() == KlassenarbeitWichtung::Andere;
   controls().setShown(weightField_, typed);
   controls().setShown(percentLabel_, typed);
-  clearForNewChoice(cleared_);
-  moveFocus(typed ? weightField_ : klassenarbeiten_[0]);
 }
 
 }  // namespace ferolim

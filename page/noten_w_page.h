@@ -13,19 +13,15 @@ class NotenWPage : public CalculatorPage {
  public:
   explicit NotenWPage(PageContext& context);
 
-  int anzahlKlassenarbeiten() const { return anzahl_; }
-  KlassenarbeitWichtung wichtung() const { return wichtung_; }
+  int anzahlKlassenarbeiten() const { return choices().anzahlKlassenarbeiten; }
+  KlassenarbeitWichtung wichtung() const { return choices().klassenarbeitWichtung; }
 
   void choose(int row) override;
 
  private:
-  CalculationSetup choices() const override;
-  void neueEingabe() override;
   void tabStopsAus() override;
   int advanceTarget(int row) const override;
-
-  void showClassTests(int count);
-  void chooseWeight(KlassenarbeitWichtung wichtung);
+  void drawChoices() override;
 
   std::vector<int> countRadios_;   // KA0_Radio1 ("keine") to KA4_Radio1 ("vier")
   std::vector<int> weightRadios_;  // KA_W20_Radio1 to KA_W40_Radio1, KA_andereW_Radio1
@@ -36,15 +32,6 @@ class NotenWPage : public CalculatorPage {
   int classTestLabel_;
   const std::vector<int>& klassenarbeiten_;  // KA1_Edit1 to KA4_Edit1
   const std::vector<int>& sonstige_;         // L1_Edit1 to L39_Edit1
-  int kDurchschnitt_;
-  int lDurchschnitt_;
-  int notenDurchschnitt_;
-  int note_;
-  // The 47 fields every clearing empties, in this order; the typed weight is not among them.
-  std::vector<int> cleared_;
-
-  int anzahl_ = 1;
-  KlassenarbeitWichtung wichtung_ = KlassenarbeitWichtung::W30;
 };
 
 }  // namespace ferolim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -12,7 +13,9 @@ namespace ferolim {
 
 // What a calculator page shows, kept as one value: the page draws its rows from it and answers
 // every question about its results (the error's reason, the one-line results, the copy text, the
-// Rechenweg) from it, never from the controls' state.
+// Rechenweg) from it, never from the controls' state. Its own texts (the reason, the summary, the
+// Rechenweg) are what every view says of the outcome: a field's tooltip and description on the
+// desktop, the page's status in the browser.
 struct PageOutcome {
   enum class State {
     Ready,    // the button offers a calculation; no results, no error
@@ -29,8 +32,12 @@ struct PageOutcome {
   std::vector<ResultText> resultTexts;
   // Results: what the core computed, texts and numbers.
   std::variant<std::monostate, NotenWErgebnis, PunkteWErgebnis, DurchschnittErgebnis> ergebnis;
-  // Results: the worked calculation, one line each.
+  // Results: the worked calculation, one line each, and the same lines joined by "\n".
   std::vector<std::string> rechenweg;
+  std::string rechenwegText;
+  // Results: what a reader hears of them, each result named by its field's label
+  // ("Durchschnitt 3,375", "Note 3"), in the page's order; a field without a text is left out.
+  std::vector<std::string> summary;
 
   // Refused: every refusal in the order the page reads its fields, and the first one's reason.
   std::vector<Fehlerstelle> refusals;
@@ -39,6 +46,21 @@ struct PageOutcome {
   bool ready() const { return state == State::Ready; }
   bool hasResults() const { return state == State::Results; }
   bool refused() const { return state == State::Refused; }
+  // The summary joined by `separator` ("Durchschnitt 3,375, Note 3"); after a refusal the reason;
+  // "" while the page is ready.
+  std::string summaryText(std::string_view separator) const {
+    if (refused()) {
+      return reason;
+    }
+    std::string text;
+    for (const std::string& named : summary) {
+      if (!text.empty()) {
+        text += separator;
+      }
+      text += named;
+    }
+    return text;
+  }
   // The text written into the result field, or nullptr when the outcome writes none there.
   const std::string* resultText(int row) const {
     for (const ResultText& result : resultTexts) {

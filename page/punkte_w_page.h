@@ -13,27 +13,19 @@ class PunkteWPage : public CalculatorPage {
  public:
   explicit PunkteWPage(PageContext& context);
 
-  KlausurWichtung wichtung() const { return wichtung_; }
+  KlausurWichtung wichtung() const { return choices().klausurWichtung; }
 
   void choose(int row) override;
 
  private:
-  CalculationSetup choices() const override;
-  void neueEingabe() override;
   void tabStopsAus() override;
+  void drawChoices() override;
 
   std::vector<int> weightRadios_;  // KL1_W40_Radio2, KL1_W50_Radio2, KL1_andereW_Radio2
   int weightField_;
   int percentLabel_;
   int klausur_;
   const std::vector<int>& sonstige_;  // P1_Edit2 to P16_Edit2
-  int pDurchschnitt_;
-  int punkteDurchschnitt_;
-  int punkte_;
-  // The 20 fields every clearing empties, in this order; the typed weight is not among them.
-  std::vector<int> cleared_;
-
-  KlausurWichtung wichtung_ = KlausurWichtung::W40;
 };
 
 }  // namespace ferolim

@@ -1,5 +1,9 @@
 #include "page_facts.h"
 
+#include <utility>
+
+#include "page/calculation.h"
+
 namespace ferolim::test::facts {
 
 Names names(const std::string& prefix, const std::string& suffix, int first, int last) {
@@ -15,57 +19,63 @@ Names operator+(Names first, const Names& second) {
   return first;
 }
 
+namespace {
+
+// The page's names from its calculation's one description: its button, result fields, mark
+// fields and typed weight; the rest as the tests know it.
+PageFacts factsOf(Seite seite, std::string caption, Names setUpRadios, int threshold) {
+  const Calculation& calculation = calculationOf(seite);
+  PageFacts page;
+  page.name = calculation.page;
+  page.button = calculation.button;
+  page.caption = std::move(caption);
+  page.mainResult = calculation.mainResult;
+  for (const ResultColumn& column : calculation.columns) {
+    if (column.field != calculation.mainResult) {
+      page.otherResults.emplace_back(column.field);
+    }
+  }
+  for (const FieldFamily& family : calculation.marks) {
+    if (!family.numbered()) {
+      page.entries.push_back(family.nameOf(0));
+    }
+    for (int nummer = 1; nummer <= family.count; ++nummer) {
+      page.entries.push_back(family.nameOf(nummer));
+    }
+  }
+  if (calculation.typedWeight.rolle != FeldRolle::Keins) {
+    page.typedWeight = calculation.typedWeight.nameOf(0);
+  }
+  page.setUpRadios = std::move(setUpRadios);
+  page.threshold = threshold;
+  return page;
+}
+
+}  // namespace
+
 const PageFacts& notenW() {
-  static const PageFacts page{
-      "Noten_W",
-      "Rechne_Button1",
-      "Berechne Note",
-      "NotenDurchschnitt_Edit1",
-      {"KDurchschnitt_Edit1", "LDurchschnitt_Edit1", "Note_Edit1"},
-      names("KA", "_Edit1", 1, 4) + names("L", "_Edit1", 1, 39),
-      "KA_andereW_Edit1",
+  static const PageFacts page = factsOf(
+      Seite::Noten_W, "Berechne Note",
       names("KA", "_Radio1", 0, 4) + Names{"KA_W20_Radio1", "KA_W25_Radio1", "KA_W30_Radio1",
                                            "KA_W35_Radio1", "KA_W40_Radio1", "KA_andereW_Radio1"},
-      1};
+      1);
   return page;
 }
 
 const PageFacts& punkteW() {
-  static const PageFacts page{"Punkte_W",
-                              "Rechne_Button2",
-                              "Berechne Punkte",
-                              "PunkteDurchschnitt_Edit2",
-                              {"PDurchschnitt_Edit2", "Punkte_Edit2"},
-                              Names{"KL1_Edit2"} + names("P", "_Edit2", 1, 16),
-                              "KL1_andereW_Edit2",
-                              {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"},
-                              2};
+  static const PageFacts page =
+      factsOf(Seite::Punkte_W, "Berechne Punkte",
+              {"KL1_W40_Radio2", "KL1_W50_Radio2", "KL1_andereW_Radio2"}, 2);
   return page;
 }
 
 const PageFacts& notenD() {
-  static const PageFacts page{"Noten_D",
-                              "Rechne_Button3",
-                              "Berechne Notendurchschnitt",
-                              "NotenDurchschnitt_Edit3",
-                              {},
-                              names("N", "_Edit3", 1, 40),
-                              "",
-                              {},
-                              1};
+  static const PageFacts page = factsOf(Seite::Noten_D, "Berechne Notendurchschnitt", {}, 1);
   return page;
 }
 
 const PageFacts& punkteD() {
-  static const PageFacts page{"Punkte_D",
-                              "Rechne_Button4",
-                              "Berechne Punktedurchschnitt",
-                              "PunkteDurchschnitt_Edit4",
-                              {},
-                              names("P", "_Edit4", 1, 40),
-                              "",
-                              {},
-                              2};
+  static const PageFacts page = factsOf(Seite::Punkte_D, "Berechne Punktedurchschnitt", {}, 2);
   return page;
 }
 

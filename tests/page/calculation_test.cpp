@@ -98,13 +98,13 @@ TEST(Calculation, TheRunGivesTextsByColumnAndTheSummaryByLabel) {
   ASSERT_TRUE(outcome.hasResults());
   EXPECT_EQ(notenW.shownResults(outcome),
             (std::vector<std::string>{"2,500", "3,750", "3,375", "3"}));
-  EXPECT_EQ(notenW.summary(outcome, "; "), "Durchschnitt 3,375; Note 3");
+  EXPECT_EQ(outcome.summaryText("; "), "Durchschnitt 3,375; Note 3");
 
   const std::vector<std::string> wrong{"3", "7"};
   const PageOutcome refused = notenW.run(notenW.inputFor(setup, wrong), ",");
   ASSERT_TRUE(refused.refused());
   EXPECT_EQ(notenW.shownResults(refused), (std::vector<std::string>{"", "", "Error", ""}));
-  EXPECT_EQ(notenW.summary(refused, "; "), refused.reason);
+  EXPECT_EQ(refused.summaryText("; "), refused.reason);
   EXPECT_EQ(refused.reason, "„Klassenarbeit 2“: „7“ ist keine Note (1 bis 6)");
 }
 
