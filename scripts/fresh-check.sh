@@ -6,7 +6,8 @@
 # Usage: scripts/fresh-check.sh test|start|web [COMMIT]
 #   test:  scripts/test.sh; passes when it ends with status 0
 #   start: scripts/start.sh; passes once its screenshot (out/ferolim.png) appears
-#   web:   scripts/web.sh; passes once http://127.0.0.1:8080/ answers with the built page
+#   web:   scripts/web.sh --port PORT (a free one); passes once http://127.0.0.1:PORT/ answers
+#          with the built page
 #          (a commit without scripts/web.sh has nothing to check: one line says so, status 0)
 # COMMIT is the commit under test (default HEAD). It is cloned with git, so uncommitted changes
 # are not part of the check.
@@ -66,6 +67,7 @@ for tool in unshare chroot mount umount tar flock; do
   command -v "$tool" >/dev/null || cannot_run_here "'$tool' is missing (util-linux, coreutils, tar)"
 done
 # Containers often refuse new namespaces even to root; try once before making anything.
+# shellcheck disable=SC2086 # the command and its options are words without blanks
 unshare --mount --pid --fork true 2>/dev/null ||
   cannot_run_here "this machine refuses a private mount and PID namespace (unshare --mount --pid)"
 if ! command -v debootstrap >/dev/null ||
@@ -251,18 +253,30 @@ done
 
 shot=$clone/out/ferolim.png
 page_file=$clone/build-web/site/index.html
-page_url=http://127.0.0.1:8080/
-if [ "$mode" = web ] && curl -s -o /dev/null --max-time 2 "$page_url"; then
-  cannot_run_here "${page_url} already answers here (the check could not tell its own page)"
+# The root shares this machine's network: the page is served on a port nothing else here
+# answers on (8080, the command's own, is often taken by another program).
+if [ "$mode" = web ]; then
+  port=
+  for _ in $(seq 50); do
+    candidate=$((20000 + RANDOM % 40000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then
+      port=$candidate
+      break
+    fi
+  done
+  [ -n "$port" ] || cannot_run_here "no free port found on 127.0.0.1"
+  command="scripts/web.sh --port $port"
+  page_url=http://127.0.0.1:$port/
 fi
 
 say "running '${command}' as root in a fresh Debian 12 root, commit ${commit_id:0:12}" \
   "(time limit ${time_limit_minutes} min)"
 started=$SECONDS
 # --kill-child: should this script die, the namespace dies with it.
+# shellcheck disable=SC2086 # the command and its options are words without blanks
 unshare --mount --pid --fork --propagation private --kill-child=SIGKILL \
   bash -c "$inside" inside "$root" /usr/bin/env -i "${environment[@]}" \
-  bash -c 'cd /root/ferolim && exec "$@"' command "$command" >"$log" 2>&1 </dev/null &
+  bash -c 'cd /root/ferolim && exec "$@"' command $command >"$log" 2>&1 </dev/null &
 unshare_pid=$!
 # The step lines as they come; everything else is in the log.
 tail -n +1 -f --pid="$unshare_pid" "$log" 2>/dev/null |

@@ -38,6 +38,10 @@ export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 # A German desktop: Wine takes its locale from here, and the results show a decimal comma.
 export LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# ImageMagick's tools (import, convert) start a thread per core; on a machine busy with other
+# builds those threads wait on each other so long that a screenshot once took more than 30 s.
+# The pictures here are small: one thread does them at once.
+export MAGICK_THREAD_LIMIT=1
 
 # Time limits: nothing here waits without one, so the test always ends and names the step that
 # failed. Wine and the program may start slowly on a busy machine; none of these is reached when
@@ -191,6 +195,17 @@ start_xvfb "$work" -screen 0 1280x1024x24 -dpi 96 ||
 
 make_prefix() {
   timeout -k 5 "$setup_limit" wineboot -i >"$work/wineboot.log" 2>&1 || return
+  # Wine links the user's Desktop, Documents and other folders to the Linux home folder (the
+  # Desktop to the home itself where it has no Desktop folder). The installer's desktop shortcut
+  # would then land in the home that every other test run on this machine shares, and one run's
+  # uninstaller would take away the shortcut another run is checking. This prefix's folders are
+  # its own.
+  local link
+  for link in "$WINEPREFIX/drive_c/users/"*/*; do
+    [ -L "$link" ] || continue
+    rm "$link"
+    mkdir "$link"
+  done
   mkdir -p "$WINEPREFIX/drive_c/qt-fonts"
   cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/qt-fonts/"
   # Every setting in one regedit, as each Wine command starts Wine's services anew, which takes
@@ -360,8 +375,11 @@ keys() {
   timeout 20 xdotool key --clearmodifiers --delay 60 "$@"
   sleep 0.7
 }
+# shoot NAME [WINDOW]: a screenshot of the program's window (or of WINDOW, such as root) in
+# NAME.png. One that takes longer than 30 s is tried once more before the step fails.
 shoot() {
-  timeout 30 import -window "$window" "$work/$1.png"
+  timeout 30 import -window "${2:-$window}" "$work/$1.png" ||
+    timeout 30 import -window "${2:-$window}" "$work/$1.png"
 }
 
 # Reads the text of a display field (x, y, width, height in the window) from a screenshot: the
@@ -416,7 +434,7 @@ if start_program "$exe"; then
   keys 3 2 4 3 5 3
   click 395 446   # "Berechne Note"
   shoot noten
-  timeout 30 import -window root "$work/screen-noten.png"
+  shoot screen-noten root
   expect_field noten 197 436 57 20 noten-durchschnitt "3,375"
   expect_field noten 579 436 77 20 noten-note "3"
 
@@ -426,7 +444,7 @@ if start_program "$exe"; then
   keys 1 2 0 9 1 2 1 0 0 8
   click 390 446   # "Berechne Punkte"
   shoot punkte
-  timeout 30 import -window root "$work/screen-punkte.png"
+  shoot screen-punkte root
   expect_field punkte 197 436 68 20 punkte-durchschnitt "10,650"
   expect_field punkte 563 436 93 20 punkte-punkte "11"
   stop_program

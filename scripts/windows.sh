@@ -9,8 +9,8 @@
 # Qt for Windows is built from Debian's own qt6-base source (the version of the Linux Qt) with
 # mingw-w64 into a cache outside the repository, FEROLIM_CACHE (default ~/.cache/ferolim), and
 # reused for as long as its recipe (the version, packaging/windows/qt-static.cmake and the
-# toolchain file) is unchanged. That first build takes 10 minutes on two idle cores and up to two
-# hours on busy ones.
+# toolchain file) is unchanged. That first build, on all cores, takes 10 minutes on two idle cores
+# and up to two hours on busy ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -28,7 +28,8 @@ cache=${FEROLIM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ferolim}
 build=$repo/build-windows
 toolchain=$repo/packaging/windows/mingw-w64-x86_64.cmake
 qt_features=$repo/packaging/windows/qt-static.cmake
-jobs=${FEROLIM_JOBS:-2}
+# Every core this process may use (nproc counts those of a taskset); FEROLIM_JOBS sets fewer.
+jobs=${FEROLIM_JOBS:-$(nproc)}
 
 # Where the static Qt goes and its recipe: what goes into it. A change to any of it builds Qt
 # again. The version is the Linux Qt's (qt6-base-dev), so this needs that package.
@@ -105,6 +106,11 @@ fi
 
 # --- the static Qt --------------------------------------------------------------------------
 qt_cache
+mkdir -p "$cache"
+# Two runs at once (two clones on one machine) build the one cache once: the second waits here
+# and then finds it ready.
+exec 9>"$cache/qt.lock"
+flock 9
 if qt_cache_ready; then
   step "Static Qt $qt_upstream for Windows: reused from $qt_prefix"
 else
@@ -179,6 +185,8 @@ if [ "$test" -eq 1 ]; then
 else
   gtest_args=(-DBUILD_TESTING=OFF)
 fi
+
+exec 9>&-  # the cache is complete: the lock is released
 
 # --- Ferolim --------------------------------------------------------------------------------
 step "Ferolim for Windows: building in $build"
