@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "window_fixture.h"
 
 namespace ferolim::bench {

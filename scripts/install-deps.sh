@@ -21,7 +21,8 @@ run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n 
 # xclip puts a class on the clipboard for the screenshots of the page "Klasse".
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libmpfr-dev valgrind locales-all
   dbus-daemon x11-utils libx11-dev emscripten googletest xclip)
-ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev
+# clang-format-14 checks the C++ files' formatting (scripts/format-check.sh).
+ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream desktop-file-utils)
 # GoogleTest is built from its sources for i386; the 32-bit libraries come with g++-multilib.
 i386_packages=(g++ g++-multilib cmake make googletest qemu-user)
