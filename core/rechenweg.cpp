@@ -1,5 +1,6 @@
 #include "core/rechenweg.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -128,7 +129,10 @@ ExactFraction percentValue(const Prozent& prozent) {
           Natural::powerOfTen(static_cast<std::uint32_t>(prozent.decimals))};
 }
 
-// Half a unit of the last of `decimals` decimals.
+// One unit of the last of `decimals` decimals, and half of it.
+ExactFraction unit(int decimals) {
+  return {1, Natural::powerOfTen(static_cast<std::uint32_t>(decimals))};
+}
 ExactFraction halfUnit(int decimals) {
   return {1, Natural(2) * Natural::powerOfTen(static_cast<std::uint32_t>(decimals))};
 }
@@ -143,14 +147,17 @@ bool roundsTo(const ExactFraction& x, const ExactFraction& shown, int decimals) 
   return shown < half || !(x < shown - half);
 }
 
-// "3,2925": x written with its decimals, cut after `most` of them ("…" then follows).
-std::string decimalText(const ExactFraction& x, std::string_view decimalSeparator, int most = 12) {
-  int decimals = 0;
-  while (decimals < most && x.scaledDown(decimals).cut) {
-    ++decimals;
-  }
-  const ExactFraction::Scaled scaled = x.scaledDown(decimals);
-  std::string digits = scaled.units.decimalText();
+// x rounded half-up to `decimals` decimals; only for a value with few digits (a line's own
+// numbers).
+ExactFraction roundedHalfUp(const ExactFraction& x, int decimals) {
+  return {(x + halfUnit(decimals)).scaledDown(decimals).units,
+          Natural::powerOfTen(static_cast<std::uint32_t>(decimals))};
+}
+
+// "3,2925": units / 10^decimals written out, with "…" where more digits follow.
+std::string unitsText(const Natural& units, int decimals, bool more,
+                      std::string_view decimalSeparator) {
+  std::string digits = units.decimalText();
   const auto count = static_cast<std::size_t>(decimals);
   if (digits.size() <= count) {
     digits.insert(0, count + 1 - digits.size(), '0');
@@ -160,10 +167,115 @@ std::string decimalText(const ExactFraction& x, std::string_view decimalSeparato
     text += separatorOrPoint(decimalSeparator);
     text += digits.substr(digits.size() - count);
   }
-  if (scaled.cut) {
+  if (more) {
     text += "\u2026";  // …
   }
   return text;
+}
+
+// The decimal digits of a fraction one at a time, by long division: cheap also where the
+// denominator has ten thousand digits, since each digit costs a few subtractions.
+class DecimalDigits {
+ public:
+  explicit DecimalDigits(const ExactFraction& x)
+      : remainder_(x.numerator), denominator_(x.denominator) {
+    while (remainder_ >= denominator_) {  // the whole part of a mark or an average: small
+      remainder_ = remainder_ - denominator_;
+      units_ = units_ + Natural(1);
+    }
+  }
+  bool exhausted() const { return remainder_.isZero(); }
+  void next() {
+    remainder_ = remainder_ * Natural(10);
+    std::uint64_t digit = 0;
+    while (remainder_ >= denominator_) {
+      remainder_ = remainder_ - denominator_;
+      ++digit;
+    }
+    units_ = units_ * Natural(10) + Natural(digit);
+    ++decimals_;
+  }
+  const Natural& units() const { return units_; }  // the digits so far, as units of the last
+  int decimals() const { return decimals_; }
+
+ private:
+  Natural remainder_;
+  Natural denominator_;
+  Natural units_;
+  int decimals_ = 0;
+};
+
+// A value with few decimals written out in full ("3,5", "11,975").
+std::string decimalText(const ExactFraction& x, std::string_view decimalSeparator) {
+  DecimalDigits digits(x);
+  while (!digits.exhausted() && digits.decimals() < 40) {
+    digits.next();
+  }
+  return unitsText(digits.units(), digits.decimals(), !digits.exhausted(), decimalSeparator);
+}
+
+enum class Lage { Darunter, Genau, Darueber };
+
+Lage lage(const ExactFraction& x, const ExactFraction& grenze) {
+  const auto order = x <=> grenze;
+  return order < 0 ? Lage::Darunter : order > 0 ? Lage::Darueber : Lage::Genau;
+}
+
+// x as a reader can place it against the rounding boundary `grenze`: in full where x is the
+// boundary or has few decimals, else cut after enough digits that any number starting with them
+// lies on x's side ("11,97499…" for a value just below 11,975; "6,5000000000000008…" just
+// above 6,5), at least `fewest` decimals so that the run of nines or zeros shows. A value so
+// close that this would take more than 24 decimals (a typed weight of "1e-9999") is "knapp
+// unter 3,0625".
+std::string valueBeside(const ExactFraction& x, const ExactFraction& grenze, int fewest,
+                        std::string_view decimalSeparator) {
+  constexpr int kMostShown = 24;
+  const Lage side = lage(x, grenze);
+  DecimalDigits digits(x);
+  while (!digits.exhausted()) {
+    if (side != Lage::Genau && digits.decimals() >= fewest) {
+      const ExactFraction low{digits.units(), unit(digits.decimals()).denominator};
+      if (side == Lage::Darunter ? low + unit(digits.decimals()) <= grenze : low > grenze) {
+        return unitsText(digits.units(), digits.decimals(), true, decimalSeparator);
+      }
+    }
+    if (digits.decimals() == kMostShown) {
+      return std::string(side == Lage::Darunter ? "knapp unter " : "knapp \u00FCber ") +
+             decimalText(grenze, decimalSeparator);
+    }
+    digits.next();
+  }
+  return unitsText(digits.units(), digits.decimals(), false, decimalSeparator);
+}
+
+// How many decimals a value beside `grenze` shows: two beyond the boundary's, at least four.
+int fewestBeside(const ExactFraction& grenze) {
+  int decimals = 0;
+  while (decimals < 40 && grenze.scaledDown(decimals).cut) {
+    ++decimals;
+  }
+  return std::max(4, decimals + 2);
+}
+
+// Why a value was rounded down or up at `grenze`, where the exact decimal value (if known) and
+// the computer's value are not both on the side the rounding suggests: "genau gerechnet 3,2925;
+// der Rechner hat 3,292499… und rundet ab". Where both lie on the same side, the exact value
+// says it: "genau gerechnet 12,8848; das wird abgerundet".
+std::string roundingNote(const std::optional<ExactFraction>& exact, const ExactFraction& binary,
+                         const ExactFraction& grenze, bool down,
+                         std::string_view decimalSeparator) {
+  const int fewest = fewestBeside(grenze);
+  const std::string computer = "der Rechner hat " +
+                               valueBeside(binary, grenze, fewest, decimalSeparator) +
+                               (down ? " und rundet ab" : " und rundet auf");
+  if (!exact) {
+    return computer;
+  }
+  std::string note = "genau gerechnet " + valueBeside(*exact, grenze, fewest, decimalSeparator);
+  if (lage(*exact, grenze) == lage(binary, grenze)) {
+    return note + (down ? "; das wird abgerundet" : "; das wird aufgerundet");
+  }
+  return note + "; " + computer;
 }
 
 // A number as a line shows it: its text and its exact value.
@@ -183,53 +295,54 @@ int decimalsOf(double value, int precision) {
   return DurchschnittGerundet(value, precision).dezimalen;
 }
 
-enum class Lage { Darunter, Genau, Darueber };
+// --- short lines --------------------------------------------------------------------------------
 
-Lage lage(const ExactFraction& x, const ExactFraction& grenze) {
-  const auto order = x <=> grenze;
-  return order < 0 ? Lage::Darunter : order > 0 ? Lage::Darueber : Lage::Genau;
+// A line has at most this many characters; a longer one goes on in lines indented by four
+// blanks, broken after a "+", ";" or "–", never inside a number.
+constexpr std::size_t kZeilenbreite = 100;
+constexpr std::string_view kEinzug = "    ";
+constexpr std::string_view kHinweis = "Hinweis: ";
+
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
-// A line's notes in one bracket after it: "… = 2,500 (mit dem ungerundeten Durchschnitt
-// gerechnet; …)".
-void appendNotes(std::string& line, const std::vector<std::string>& notes) {
-  if (notes.empty()) {
-    return;
-  }
-  line += " (";
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    line += i > 0 ? "; " : "";
-    line += notes[i];
-  }
-  line += ')';
+bool mayBreakAfter(std::string_view before) {
+  return before.ends_with('+') || before.ends_with(';') || before.ends_with("\u2013");
 }
 
-// Why a rounding at the half-way point `grenze` went as it did, when the exact decimal value and
-// the binary value the rules decide on lie on different sides of it (or only the exact one is
-// known to lie beside it): "genau 6,5 – im Zweiersystem des Rechners knapp darüber". No comma:
-// it would read as a decimal separator.
-std::string grenzeHinweis(std::optional<Lage> exakt, Lage binaer, const std::string& grenze) {
-  std::string text;
-  if (exakt && *exakt == binaer) {
-    return std::string("genau gerechnet knapp ") +
-           (binaer == Lage::Darunter ? "unter " : "\u00FCber ") + grenze;
+void addLine(std::vector<std::string>& zeilen, std::string line) {
+  while (characters(line) > kZeilenbreite) {
+    std::size_t cut = std::string::npos;
+    const std::size_t from = line.starts_with(kEinzug) ? kEinzug.size() : 0;
+    for (std::size_t at = line.find(' ', from); at != std::string::npos;
+         at = line.find(' ', at + 1)) {
+      const std::string_view before = std::string_view(line).substr(0, at);
+      if (!mayBreakAfter(before)) {
+        continue;
+      }
+      if (cut != std::string::npos && characters(before) > kZeilenbreite) {
+        break;
+      }
+      cut = at;
+      if (characters(before) > kZeilenbreite) {
+        break;  // no earlier break: the first one, however long
+      }
+    }
+    if (cut == std::string::npos) {
+      break;
+    }
+    zeilen.push_back(line.substr(0, cut));
+    line = std::string(kEinzug) + line.substr(cut + 1);
   }
-  if (exakt) {
-    text = *exakt == Lage::Genau
-               ? "genau " + grenze
-               : std::string("genau gerechnet knapp ") +
-                     (*exakt == Lage::Darunter ? "unter " : "\u00FCber ") + grenze;
-    text += " \u2013 im Zweiersystem des Rechners ";
-    text += binaer == Lage::Genau
-                ? "genau " + grenze
-                : (binaer == Lage::Darunter ? "knapp darunter" : "knapp dar\u00FCber");
-    return text;
-  }
-  return "im Zweiersystem des Rechners " +
-         (binaer == Lage::Genau
-              ? "genau " + grenze
-              : std::string("knapp ") + (binaer == Lage::Darunter ? "unter " : "\u00FCber ") +
-                    grenze);
+  zeilen.push_back(std::move(line));
+}
+
+// A note on the line before, on a line of its own.
+void addNote(std::vector<std::string>& zeilen, const std::string& note) {
+  addLine(zeilen, std::string(kHinweis) + note);
 }
 
 // --- the lines --------------------------------------------------------------------------------
@@ -247,12 +360,18 @@ std::vector<std::int32_t> marks(const std::array<std::string, N>& texte, Leser l
   return values;
 }
 
-// "label: (4 + 3 + 5 + 3) : 4 = 3,750", with "≈" when the shown average is rounded.
+// Up to as many marks as there are class tests read well in brackets; more are summed first.
+constexpr std::size_t kWenigeNoten = kKlassenarbeitFelder;
+
+// "label: (4 + 3 + 5 + 3) : 4 = 3,750", with "≈" when the shown average is rounded. With many
+// marks, or where the weighted line computes with their fraction, the sum stands on the line:
+// "label: 5 + 6 + … + 5 = 106; 106 : 34 ≈ 3,118".
 std::string averageLine(std::string_view label, const std::vector<std::int32_t>& values,
-                        const Mittelwert& mittel, const Shown& shown) {
+                        const Mittelwert& mittel, const Shown& shown, bool fractionUsed) {
+  const bool withSum = values.size() > 1 && (values.size() > kWenigeNoten || fractionUsed);
   std::string line(label);
   line += ": ";
-  if (values.size() > 1) {
+  if (values.size() > 1 && !withSum) {
     line += '(';
   }
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -261,7 +380,9 @@ std::string averageLine(std::string_view label, const std::vector<std::int32_t>&
     }
     line += std::to_string(values[i]);
   }
-  if (values.size() > 1) {
+  if (withSum) {
+    line += " = " + std::to_string(mittel.summe) + "; " + std::to_string(mittel.summe);
+  } else if (values.size() > 1) {
     line += ')';
   }
   line += " : " + std::to_string(mittel.anzahl) + " ";
@@ -273,7 +394,7 @@ std::string averageLine(std::string_view label, const std::vector<std::int32_t>&
 
 // One term of the weighted line: the exam's points or an average, as shown ("3,676") and as the
 // exact fraction of its marks ("125/34") that the line writes instead where the rounded number
-// would not give the shown result.
+// would decide the whole mark otherwise.
 struct Term {
   Shown shown;
   ExactFraction exact;
@@ -299,9 +420,10 @@ struct Weighted {
   double wert;                 // the weighted value the rules decide on
   int precision;               // of the weighted value's text in the line
   std::optional<Shown> field;  // the field's text where it shows fewer decimals
+  bool punkte;
 };
 
-// The whole number nearest below x + 1/2 half-way point where the shown value is one: k + 1/2.
+// The half-way point k + 1/2 where the shown value is one.
 std::optional<ExactFraction> wholeHalfWay(const ExactFraction& shown) {
   const ExactFraction twice = shown * ExactFraction::whole(2);
   if (twice.scaledDown(0).cut) {
@@ -314,41 +436,60 @@ std::optional<ExactFraction> wholeHalfWay(const ExactFraction& shown) {
   return ExactFraction{twice.scaledDown(0).units, 2};
 }
 
-// "Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375", with what a teacher needs to reproduce it.
-// `exact` is the decimal value of the marks and the weight, where known.
-std::string weightedLine(const Weighted& w, const std::optional<ExactFraction>& exact,
-                         std::string_view decimalSeparator) {
-  const ExactFraction hundred = ExactFraction::whole(100);
+// What the whole-mark line makes of a shown value: the nearest whole number twice, or 2k + 1 for
+// k,5, where the rules may give both marks.
+Natural wholeDecision(const ExactFraction& shown) {
+  if (wholeHalfWay(shown)) {
+    return (shown * ExactFraction::whole(2)).scaledDown(0).units;
+  }
+  return roundedHalfUp(shown, 0).numerator * Natural(2);
+}
+
+// The weighted line's value from its own numbers: the shown terms, or their fractions.
+ExactFraction stated(const Weighted& w, bool fractions) {
   const ExactFraction p = percentValue(w.prozent);
-  const ExactFraction q = hundred - p;
+  const ExactFraction q = ExactFraction::whole(100) - p;
+  const ExactFraction a = fractions ? w.first.exact : w.first.shown.value;
+  const ExactFraction b = fractions ? w.second.exact : w.second.shown.value;
+  const ExactFraction sum = a * p + b * q;
+  return {sum.numerator, sum.denominator * Natural(100)};
+}
+
+// Whether the weighted line must compute with the fractions: with the rounded averages a reader
+// would come to another whole mark, or to the other side of a half-way mark, than the exact
+// value (or, where it is not known, the computer's) lies on.
+bool needsFractions(const Weighted& w, const std::optional<ExactFraction>& exact) {
+  if (!w.first.rounded() && !w.second.rounded()) {
+    return false;
+  }
+  const ExactFraction value = stated(w, false);
+  const ExactFraction result = shownAverage(w.wert, w.precision, ",").value;
+  const int decimals = decimalsOf(w.wert, w.precision);
+  if (wholeDecision(roundedHalfUp(value, decimals)) != wholeDecision(result)) {
+    return true;
+  }
+  if (const std::optional<ExactFraction> half = wholeHalfWay(result)) {
+    const ExactFraction target = exact ? *exact : ExactFraction::ofDouble(w.wert);
+    return lage(value, *half) != lage(target, *half);
+  }
+  return false;
+}
+
+// The shown number at `grenze`'s other side from `reference`: the boundary between them.
+ExactFraction boundaryBeside(const ExactFraction& shown, const ExactFraction& reference,
+                             int decimals) {
+  return shown < reference ? shown + halfUnit(decimals) : shown - halfUnit(decimals);
+}
+
+// "Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375", and on lines of their own what a teacher
+// needs to reproduce it. `exact` is the decimal value of the marks and the weight, where known.
+void addWeightedLines(std::vector<std::string>& zeilen, const Weighted& w,
+                      const std::optional<ExactFraction>& exact, bool fractions,
+                      std::string_view decimalSeparator) {
   const Shown result = shownAverage(w.wert, w.precision, decimalSeparator);
   const int resultDecimals = decimalsOf(w.wert, w.precision);
-  const auto stated = [&](bool fractions) {
-    const ExactFraction a = fractions ? w.first.exact : w.first.shown.value;
-    const ExactFraction b = fractions ? w.second.exact : w.second.shown.value;
-    return ExactFraction{(a * p + b * q).numerator, (a * p + b * q).denominator * Natural(100)};
-  };
-  const std::optional<ExactFraction> half = wholeHalfWay(result.value);
-  // A teacher who recomputes the line from its numbers gets the shown result, the same side of a
-  // half-way whole mark, and the field's rounding.
-  const auto reproducible = [&](const ExactFraction& value) {
-    if (!roundsTo(value, result.value, resultDecimals)) {
-      return false;
-    }
-    if (half && exact && lage(value, *half) != lage(*exact, *half)) {
-      return false;
-    }
-    if (w.field) {
-      const int fieldDecimals = decimalsOf(w.wert, kNotenStellen);
-      if (!roundsTo(result.value, w.field->value, fieldDecimals)) {
-        return false;
-      }
-    }
-    return true;
-  };
+  const ExactFraction value = stated(w, fractions);
   const bool anyRounded = w.first.rounded() || w.second.rounded();
-  const bool fractions = anyRounded && !reproducible(stated(false));
-  const ExactFraction value = stated(fractions);
 
   const auto termText = [&](const Term& term) {
     return fractions && term.rounded() ? term.fraction : term.shown.text;
@@ -366,100 +507,85 @@ std::string weightedLine(const Weighted& w, const std::optional<ExactFraction>& 
   line += everyNumberExact && value == result.value ? kGleich : kUngefaehr;
   line += ' ';
   line += result.text;
+  addLine(zeilen, std::move(line));
 
-  std::vector<std::string> notes;
+  const std::string_view marke = w.punkte ? "die Punkte" : "die Note";
   if (fractions) {
-    notes.push_back(w.first.rounded() && w.second.rounded()
-                        ? "mit den ungerundeten Durchschnitten gerechnet"
-                        : "mit dem ungerundeten Durchschnitt gerechnet");
+    const bool both = w.first.rounded() && w.second.rounded();
+    std::string note =
+        both ? "mit den ungerundeten Durchschnitten " : "mit dem ungerundeten Durchschnitt ";
+    note += both ? w.first.fraction + " und " + w.second.fraction
+                 : (w.first.rounded() ? w.first.fraction : w.second.fraction);
+    note += both ? " gerechnet; sie entscheiden " : " gerechnet; er entscheidet ";
+    note += marke;
+    addNote(zeilen, note);
+  }
+  // The line's numbers give another third decimal than the computer's value: say so, and that
+  // the whole mark stays (the fractions stand where it would not).
+  const bool resultBeside = exact && !roundsTo(*exact, result.value, resultDecimals);
+  const ExactFraction valueShown = roundedHalfUp(value, resultDecimals);
+  if (valueShown != result.value &&
+      !(resultBeside && roundsTo(*exact, valueShown, resultDecimals))) {
+    std::string note = "ungerundet gerechnet; mit den gerundeten Zahlen ";
+    if (valueShown != value) {
+      note += kUngefaehr;
+      note += ' ';
+    }
+    note += unitsText(valueShown.numerator, resultDecimals, false, decimalSeparator);
+    if (wholeDecision(valueShown) == wholeDecision(result.value)) {
+      note += w.punkte ? " \u2013 dieselben Punkte" : " \u2013 dieselbe Note";
+    }
+    addNote(zeilen, note);
   }
   const ExactFraction binary = ExactFraction::ofDouble(w.wert);
-  // A shown number is not the half-up rounding of `reference` (the line's value, or the exact
-  // value where the typed weight is written rounded): the rules rounded the binary value, which
-  // lies on the other side of the half-way point, or the exact value lies just beside it.
-  const auto halfWayBeside = [&](const ExactFraction& shown, const ExactFraction& reference,
-                                 int decimals) {
-    return shown < reference ? shown + halfUnit(decimals) : shown - halfUnit(decimals);
-  };
-  const auto roundsElsewhere = [&](const ExactFraction& shown,
-                                   int decimals) -> std::optional<ExactFraction> {
-    if (!roundsTo(value, shown, decimals)) {
-      return value;
-    }
-    if (exact && !roundsTo(*exact, shown, decimals)) {
-      return *exact;
-    }
-    return std::nullopt;
-  };
-  if (const auto reference = roundsElsewhere(result.value, resultDecimals)) {
-    const ExactFraction grenze = halfWayBeside(result.value, *reference, resultDecimals);
-    std::optional<Lage> exakt;
-    if (exact) {
-      exakt = lage(*exact, grenze);
-    }
-    notes.push_back(
-        grenzeHinweis(exakt, lage(binary, grenze), decimalText(grenze, decimalSeparator)));
+  if (resultBeside) {
+    const ExactFraction grenze = boundaryBeside(result.value, *exact, resultDecimals);
+    addNote(zeilen, roundingNote(exact, binary, grenze, result.value < grenze, decimalSeparator));
   }
   if (w.field) {
-    std::string note = "angezeigt: " + w.field->text;
+    // The field rounds the computer's value to two decimals from 10 points on.
     const int fieldDecimals = decimalsOf(w.wert, kNotenStellen);
-    // The field rounds the binary value to fewer decimals than the line shows.
+    const ExactFraction& fieldValue = w.field->value;
+    addNote(zeilen, "im Feld: " +
+                        unitsText(fieldValue.scaledDown(fieldDecimals).units, fieldDecimals, false,
+                                  decimalSeparator) +
+                        " (ab 10 Punkten nur zwei Nachkommastellen)");
     std::optional<ExactFraction> reference;
-    if (!roundsTo(result.value, w.field->value, fieldDecimals)) {
+    if (!roundsTo(result.value, fieldValue, fieldDecimals)) {
       reference = result.value;
-    } else if (exact && !roundsTo(*exact, w.field->value, fieldDecimals)) {
+    } else if (exact && !roundsTo(*exact, fieldValue, fieldDecimals)) {
       reference = *exact;
     }
     if (reference) {
-      const ExactFraction grenze = halfWayBeside(w.field->value, *reference, fieldDecimals);
-      const Lage binaer = lage(binary, grenze);
-      if (exact && lage(*exact, grenze) == binaer) {
-        // The value has more decimals than the line shows: enough of them to decide.
-        int digits = resultDecimals + 1;
-        while (digits < 40) {
-          const ExactFraction::Scaled cut = exact->scaledDown(digits);
-          const ExactFraction low{cut.units,
-                                  Natural::powerOfTen(static_cast<std::uint32_t>(digits))};
-          const ExactFraction high = low + ExactFraction{1, low.denominator};
-          if (!cut.cut || (low >= grenze) || (high <= grenze)) {
-            break;
-          }
-          ++digits;
-        }
-        note += " \u2013 ungerundet " + decimalText(*exact, decimalSeparator, digits);
-      } else {
-        note += " \u2013 " +
-                grenzeHinweis(exact ? std::optional<Lage>(lage(*exact, grenze)) : std::nullopt,
-                              binaer, decimalText(grenze, decimalSeparator));
-      }
+      const ExactFraction grenze = boundaryBeside(fieldValue, *reference, fieldDecimals);
+      addNote(zeilen, "f\u00FCr das Feld: " + roundingNote(exact, binary, grenze,
+                                                           fieldValue < grenze, decimalSeparator));
     }
-    notes.push_back(std::move(note));
   }
-  appendNotes(line, notes);
-  return line;
 }
 
 // "Note: 3,375 wird zu 3", or the tie "Note: 3,500 liegt genau zwischen 3 und 4: 3 oder 4".
 // `shown` is the value the line before ends with, `wert` the double the rules decided on,
 // `exact` its decimal value where known, `whole` the whole-mark field's text.
-std::string wholeMarkLine(std::string_view label, const Shown& shown, double wert,
-                          const std::optional<ExactFraction>& exact, std::string_view whole,
-                          bool punkte, std::string_view decimalSeparator) {
+void addWholeMarkLines(std::vector<std::string>& zeilen, std::string_view label, const Shown& shown,
+                       double wert, const std::optional<ExactFraction>& exact,
+                       std::string_view whole, bool punkte, std::string_view decimalSeparator) {
   std::string line(label);
   line += ": ";
   line += shown.text;
   whole = withoutLeadingBlanks(whole);
   const std::optional<ExactFraction> half = wholeHalfWay(shown.value);
-  const ExactFraction binary = ExactFraction::ofDouble(wert);
   if (!half) {
     line += " wird zu ";
     line += whole;
-    return line;
+    addLine(zeilen, std::move(line));
+    return;
   }
+  const ExactFraction binary = ExactFraction::ofDouble(wert);
   const std::int64_t lower = wholeNumber(half->scaledDown(0).units.decimalText());
-  const std::string grenze = decimalText(*half, decimalSeparator);
   const Lage binaer = lage(binary, *half);
-  const std::optional<Lage> exakt = exact ? std::optional<Lage>(lage(*exact, *half)) : std::nullopt;
+  // Where the exact value is not known, only the computer's is said.
+  const Lage exakt = exact ? lage(*exact, *half) : binaer;
   const auto markText = [&](std::int64_t mark) {
     std::string text = std::to_string(mark);
     if (punkte && mark < 10) {
@@ -469,7 +595,8 @@ std::string wholeMarkLine(std::string_view label, const Shown& shown, double wer
   };
   // The rules give both marks only for a value of exactly 1,5 to 5,5 (grades) or 1,5 to 14,5
   // (points); 0,5 points give 01.
-  const bool tie = binaer == Lage::Genau && lower >= 1 && lower <= (punkte ? 14 : 5);
+  const bool tieRange = lower >= 1 && lower <= (punkte ? 14 : 5);
+  const bool tie = binaer == Lage::Genau && tieRange;
   if (tie) {
     line += " liegt genau zwischen ";
     line += markText(lower);
@@ -480,15 +607,33 @@ std::string wholeMarkLine(std::string_view label, const Shown& shown, double wer
     line += " wird zu ";
   }
   line += whole;
-  std::vector<std::string> notes;
-  if (exakt ? !(*exakt == Lage::Genau && binaer == Lage::Genau) : binaer != Lage::Genau) {
-    notes.push_back(grenzeHinweis(exakt, binaer, grenze));
+  addLine(zeilen, std::move(line));
+  if (exakt != Lage::Genau || binaer != Lage::Genau) {
+    const int fewest = fewestBeside(*half);
+    const std::string computer = "der Rechner hat " +
+                                 valueBeside(binary, *half, fewest, decimalSeparator) +
+                                 " und gibt " + std::string(whole);
+    if (!exact) {
+      addNote(zeilen, computer);
+    } else {
+      std::string note = "genau gerechnet " + valueBeside(*exact, *half, fewest, decimalSeparator);
+      if (exakt == binaer) {
+        note += "; das gibt ";
+        note += whole;
+      } else {
+        if (exakt == Lage::Genau && tieRange) {
+          note += " (" + markText(lower) + " oder " + markText(lower + 1) + ")";
+        }
+        note += "; " + computer;
+      }
+      addNote(zeilen, note);
+    }
   }
   if (!tie && binaer == Lage::Genau) {
-    notes.push_back(grenze + " wird aufgerundet");
+    addNote(zeilen, "bei " + decimalText(*half, decimalSeparator) +
+                        " wird immer aufgerundet; es gibt kein \u201E" + markText(lower) +
+                        " oder " + markText(lower + 1) + "\u201C");
   }
-  appendNotes(line, notes);
-  return line;
 }
 
 std::string typedWeightLine(std::string_view label, std::string_view typed, const Prozent& prozent,
@@ -511,8 +656,11 @@ std::vector<std::string> plainAverage(const std::vector<std::int32_t>& values,
   if (ergebnis.hatFehler() || values.empty()) {
     return {};
   }
-  return {averageLine("Durchschnitt", values, ergebnis.mittel,
-                      shownAverage(ergebnis.mittel.wert, precision, decimalSeparator))};
+  std::vector<std::string> zeilen;
+  addLine(zeilen,
+          averageLine("Durchschnitt", values, ergebnis.mittel,
+                      shownAverage(ergebnis.mittel.wert, precision, decimalSeparator), false));
+  return zeilen;
 }
 
 }  // namespace
@@ -531,9 +679,9 @@ std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
   std::vector<std::string> zeilen;
   if (n == 0) {
     zeilen.push_back("Klassenarbeiten: keine \u2013 die sonstigen Leistungen z\u00E4hlen allein");
-    zeilen.push_back(averageLine("sonstige Leistungen", sonstige, l, lShown));
-    zeilen.push_back(wholeMarkLine("Note", lShown, l.wert, exactAverage(l), *ergebnis.note, false,
-                                   decimalSeparator));
+    addLine(zeilen, averageLine("sonstige Leistungen", sonstige, l, lShown, false));
+    addWholeMarkLines(zeilen, "Note", lShown, l.wert, exactAverage(l), *ergebnis.note, false,
+                      decimalSeparator);
     return zeilen;
   }
   if (!ergebnis.klassenarbeitenMittel || !ergebnis.wichtung || !ergebnis.gewichtet) {
@@ -546,19 +694,22 @@ std::vector<std::string> Rechenweg_Noten_W(const NotenWEingabe& eingabe,
   const Mittelwert& k = *ergebnis.klassenarbeitenMittel;
   const Shown kShown = shownAverage(k.wert, kNotenStellen, decimalSeparator);
   if (ergebnis.wichtung->getippt) {
-    zeilen.push_back(typedWeightLine("Wichtung der Klassenarbeiten", eingabe.wichtungText, *prozent,
-                                     decimalSeparator));
+    addLine(zeilen, typedWeightLine("Wichtung der Klassenarbeiten", eingabe.wichtungText, *prozent,
+                                    decimalSeparator));
   }
-  zeilen.push_back(averageLine(
-      "Klassenarbeiten", marks(eingabe.klassenarbeiten, NoteAusText, std::size_t(n)), k, kShown));
-  zeilen.push_back(averageLine("sonstige Leistungen", sonstige, l, lShown));
   const double g = ergebnis.gewichtet->wert;
   const auto exact = exactWeighted(exactAverage(k), exactAverage(l), *ergebnis.wichtung);
-  const Weighted weighted{
-      averageTerm(k, kShown), averageTerm(l, lShown), *prozent, g, kNotenStellen, std::nullopt};
-  zeilen.push_back(weightedLine(weighted, exact, decimalSeparator));
-  zeilen.push_back(wholeMarkLine("Note", shownAverage(g, kNotenStellen, decimalSeparator), g, exact,
-                                 *ergebnis.note, false, decimalSeparator));
+  const Weighted weighted{averageTerm(k, kShown), averageTerm(l, lShown), *prozent, g,
+                          kNotenStellen,          std::nullopt,           false};
+  const bool fractions = needsFractions(weighted, exact);
+  addLine(zeilen, averageLine("Klassenarbeiten",
+                              marks(eingabe.klassenarbeiten, NoteAusText, std::size_t(n)), k,
+                              kShown, fractions && weighted.first.rounded()));
+  addLine(zeilen, averageLine("sonstige Leistungen", sonstige, l, lShown,
+                              fractions && weighted.second.rounded()));
+  addWeightedLines(zeilen, weighted, exact, fractions, decimalSeparator);
+  addWholeMarkLines(zeilen, "Note", shownAverage(g, kNotenStellen, decimalSeparator), g, exact,
+                    *ergebnis.note, false, decimalSeparator);
   return zeilen;
 }
 
@@ -579,12 +730,10 @@ std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
 
   std::vector<std::string> zeilen;
   if (ergebnis.wichtung.getippt) {
-    zeilen.push_back(
-        typedWeightLine("Wichtung der Klausur", eingabe.wichtungText, *prozent, decimalSeparator));
+    addLine(zeilen, typedWeightLine("Wichtung der Klausur", eingabe.wichtungText, *prozent,
+                                    decimalSeparator));
   }
   zeilen.push_back("Klausur: " + std::to_string(klausur) + (klausur == 1 ? " Punkt" : " Punkte"));
-  zeilen.push_back(
-      averageLine("sonstige Leistungen", marks(eingabe.sonstigePunkte, PunkteAusText), p, pShown));
   // The weighted value with three real decimals; its field shows two from 10 on ("12,380").
   std::optional<Shown> field;
   if (Shown shown = shownAverage(wert, kNotenStellen, decimalSeparator);
@@ -594,10 +743,13 @@ std::vector<std::string> Rechenweg_Punkte_W(const PunkteWEingabe& eingabe,
   const auto exact = exactWeighted(ExactFraction::whole(static_cast<std::uint64_t>(klausur)),
                                    exactAverage(p), ergebnis.wichtung);
   const Weighted weighted{
-      examTerm(klausur), averageTerm(p, pShown), *prozent, wert, kPunkteStellen, field};
-  zeilen.push_back(weightedLine(weighted, exact, decimalSeparator));
-  zeilen.push_back(wholeMarkLine("Punkte", shownAverage(wert, kPunkteStellen, decimalSeparator),
-                                 wert, exact, *ergebnis.punkte, true, decimalSeparator));
+      examTerm(klausur), averageTerm(p, pShown), *prozent, wert, kPunkteStellen, field, true};
+  const bool fractions = needsFractions(weighted, exact);
+  addLine(zeilen, averageLine("sonstige Leistungen", marks(eingabe.sonstigePunkte, PunkteAusText),
+                              p, pShown, fractions));
+  addWeightedLines(zeilen, weighted, exact, fractions, decimalSeparator);
+  addWholeMarkLines(zeilen, "Punkte", shownAverage(wert, kPunkteStellen, decimalSeparator), wert,
+                    exact, *ergebnis.punkte, true, decimalSeparator);
   return zeilen;
 }
 

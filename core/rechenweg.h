@@ -18,15 +18,20 @@ namespace ferolim {
 //   Note: 3,375 wird zu 3
 //
 // The lines are made from the calculation's numbers (core/calculations.h), never from its
-// texts, and a teacher can recompute each by hand:
+// texts, and a teacher can recompute each with a pocket calculator:
 // - every average is the text its result field shows, or, where that field shows fewer real
 //   decimals, the same value written by the same rule with three;
 // - "=" only where every number on the line is exact and the equation holds, "≈" otherwise;
-// - where a rounded average would not give the shown result (or would put it on the other side
-//   of a half-way mark), the line uses the fraction sum/count instead and says so;
-// - where the exact decimal value lies on a rounding boundary (or just beside it) and the binary
-//   value the rules decide on on its other side, the line says so once, in words that are true
-//   of both ("genau 6,5 – im Zweiersystem des Rechners knapp darüber").
+// - more than four marks are summed on the line ("… = 106; 106 : 34 ≈ 3,118");
+// - no line is longer than 100 characters: a longer one goes on in a line indented by four
+//   blanks, broken after a "+", ";" or "–"; every explanation is a line of its own, "Hinweis: …";
+// - where the rounded averages would decide the whole mark otherwise (another mark, the other
+//   side of a half-way mark), the line uses the fractions sum/count, whose sums stand above it;
+//   where they only move the third decimal, a note says what they give;
+// - where the exact decimal value lies on a rounding boundary (or just beside it) and the
+//   computer's value, which the rules decide on, on its other side, a note shows both with
+//   enough digits to see the side ("genau gerechnet 3,5 (3 oder 4); der Rechner hat 3,4999… und
+//   gibt 3"), in plain words that name no number format.
 // After an error there is no Rechenweg: the functions give no lines.
 //
 // `ergebnis` is what the page's calculation gave for `eingabe` with the same separator.

@@ -204,6 +204,36 @@ Lage lage(const Q& x, const Q& grenze) {
   return order < 0 ? Lage::Darunter : order > 0 ? Lage::Darueber : Lage::Genau;
 }
 
+// A Rechenweg's lines as a reader takes them: a calculation, joined with the lines that continue
+// it (indented by four blanks), and the notes after it ("Hinweis: …").
+struct Entry {
+  std::string line;
+  std::vector<std::string> notes;
+};
+
+const std::string kValue = "([0-9]+,[0-9]{3})";
+// A value placed against a boundary: its digits, cut ("…") or in full, or "knapp unter 3,0625".
+const std::string kBeside = "((?:knapp (?:unter|über) )?[0-9]+(?:,[0-9]+)?(?:…)?)";
+const std::string kMarks = "([0-9]+(?: oder [0-9]+)?)";
+
+// What the whole-mark line makes of a value with three decimals: twice the nearest whole
+// number, or 2k + 1 for k,5.
+long wholeDecision(const Q& shown) {
+  const Q twice = shown * Q(2);
+  if (twice.isWhole() && twice.toLong() % 2 != 0) {
+    return twice.toLong();
+  }
+  return 2 * roundHalfUp(shown, 0).toLong();
+}
+
+std::size_t characters(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return count;
+}
+
 class Checker {
  public:
   explicit Checker(std::string_view separator) : separator_(separator) {}
@@ -214,50 +244,137 @@ class Checker {
   std::vector<std::string> problems() && { return std::move(problems_); }
   std::string comma(std::string_view text) const { return withComma(text, separator_); }
 
-  // "label: (a + b) : n = x": the entered marks in order, their count, "=" exactly when the
-  // quotient is the shown number, else the shown number is its half-up rounding.
-  void averageLine(const std::string& line, const std::string& label,
+  // The lines' form: none longer than 100 characters, none with the words of the machine's
+  // number format, a line continued only after "+", ";" or "–", a note after a calculation.
+  std::vector<Entry> entries(const std::vector<std::string>& lines) {
+    static const std::string kForbidden[] = {"zweiersystem", "binär", "double"};
+    std::vector<Entry> result;
+    for (const std::string& line : lines) {
+      if (characters(line) > 100) {
+        fail("a line longer than 100 characters", line);
+      }
+      std::string lower = line;
+      for (char& c : lower) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      }
+      for (const std::string& word : kForbidden) {
+        if (lower.find(word) != std::string::npos) {
+          fail("the word \"" + word + "\"", line);
+        }
+      }
+      if (line.starts_with("    ")) {
+        if (result.empty() || line.starts_with("     ")) {
+          fail("a continued line without a line before, or indented otherwise", line);
+          continue;
+        }
+        std::string& last =
+            result.back().notes.empty() ? result.back().line : result.back().notes.back();
+        if (!(last.ends_with("+") || last.ends_with(";") || last.ends_with("–"))) {
+          fail("a line broken elsewhere than after \"+\", \";\" or \"–\"", last);
+        }
+        last += " " + line.substr(4);
+      } else if (line.starts_with("Hinweis: ")) {
+        if (result.empty()) {
+          fail("a note without a calculation before it", line);
+          continue;
+        }
+        result.back().notes.push_back(line.substr(9));
+      } else if (line.empty() || line.front() == ' ') {
+        fail("a blank or blank-led line", line);
+      } else {
+        result.push_back({line, {}});
+      }
+    }
+    return result;
+  }
+
+  void noNotes(const Entry& entry) {
+    for (const std::string& note : entry.notes) {
+      fail("a note where none belongs: \"" + note + "\"", entry.line);
+    }
+  }
+
+  // How an average line lists its marks.
+  enum class Form { Single, Brackets, Sum, Unread };
+
+  // "label: (a + b) : n = x", "label: a + … + z = s; s : n ≈ x" or "label: a : 1 = x": the
+  // entered marks in order, their count and sum, "=" exactly when the quotient is the shown
+  // number, else the shown number is its half-up rounding.
+  Form averageLine(const Entry& entry, const std::string& label,
                    const std::vector<std::int32_t>& marks, const std::string& field) {
-    static const std::regex pattern(
-        "^(.*): \\(?([0-9 +]+)\\)? : ([0-9]+) (=|≈) ([0-9]+,[0-9]{3})$");
+    static const std::regex single("^(.*): ([0-9]+) : ([0-9]+) (=|≈) " + kValue + "$");
+    static const std::regex brackets("^(.*): \\(([0-9 +]+)\\) : ([0-9]+) (=|≈) " + kValue + "$");
+    static const std::regex summed("^(.*): ([0-9 +]+) = ([0-9]+); ([0-9]+) : ([0-9]+) (=|≈) " +
+                                   kValue + "$");
+    const std::string& line = entry.line;
+    noNotes(entry);
     std::smatch match;
-    if (!std::regex_match(line, match, pattern) || match[1] != label) {
-      return fail("not an average line of " + label, line);
+    Form form = Form::Unread;
+    std::string listedText, count, relation, shownText;
+    if (std::regex_match(line, match, summed)) {
+      form = Form::Sum;
+      listedText = match[2];
+      if (match[3] != match[4]) {
+        fail("the sum is not the one divided", line);
+      }
+      count = match[5];
+      relation = match[6];
+      shownText = match[7];
+    } else if (std::regex_match(line, match, brackets) || std::regex_match(line, match, single)) {
+      form = line.find('(') != std::string::npos ? Form::Brackets : Form::Single;
+      listedText = match[2];
+      count = match[3];
+      relation = match[4];
+      shownText = match[5];
+    }
+    if (form == Form::Unread || match[1] != label) {
+      fail("not an average line of " + label, line);
+      return Form::Unread;
     }
     std::vector<std::int32_t> listed;
-    for (const std::string& mark : split(match[2], " + ")) {
+    for (const std::string& mark : split(listedText, " + ")) {
       listed.push_back(std::stoi(mark));
     }
     if (listed != marks) {
       fail("the marks listed are not the entered ones in order", line);
     }
-    if (std::stoul(match[3]) != marks.size()) {
-      fail("wrong count", line);
+    if ((form == Form::Single) != (marks.size() == 1) ||
+        (form == Form::Brackets && marks.size() > 4)) {
+      fail("many marks without their sum, or one in brackets", line);
     }
-    if (match[5] != field) {
-      fail("the average is not the field's " + field, line);
+    if (std::stoul(count) != marks.size()) {
+      fail("wrong count", line);
     }
     long sum = 0;
     for (const std::int32_t mark : marks) {
       sum += mark;
     }
+    if (form == Form::Sum && std::stol(match[3]) != sum) {
+      fail("wrong sum", line);
+    }
+    if (shownText != field) {
+      fail("the average is not the field's " + field, line);
+    }
     const Q exact = marks.empty() ? Q(0) : Q(sum, marks.size());
-    const Q shown = *readDecimal(match[5].str());
-    if ((match[4] == "=") != (shown == exact)) {
+    const Q shown = *readDecimal(shownText);
+    if ((relation == "=") != (shown == exact)) {
       fail("\"=\" where the quotient is not exact, or \"≈\" where it is", line);
     }
     if (roundHalfUp(exact, 3) != shown) {
       fail("the shown average is not the quotient rounded half-up", line);
     }
+    return form;
   }
 
   // "Wichtung der …: eingegeben „45“ – gerechnet mit 45 %": the typed text, and the percentage
   // written out exactly or, after "≈", rounded half-up to twelve decimals. Gives the percentage
   // as written and whether it is exact.
-  std::pair<Q, bool> typedWeightLine(const std::string& line, const std::string& label,
+  std::pair<Q, bool> typedWeightLine(const Entry& entry, const std::string& label,
                                      const std::string& typed, const std::optional<Q>& exact) {
     static const std::regex pattern("^Wichtung der (.*): eingegeben „(.*)“ – gerechnet mit (≈ )?" +
                                     kNumber + " %$");
+    const std::string& line = entry.line;
+    noNotes(entry);
     std::smatch match;
     if (!std::regex_match(line, match, pattern) || match[1] != label) {
       fail("not the typed weight's line", line);
@@ -283,75 +400,102 @@ class Checker {
     return {written, !approximate};
   }
 
-  // A note that says where a value lies against a half-way point `grenze`: "genau 6,5 – im
-  // Zweiersystem des Rechners knapp darüber", "genau gerechnet knapp unter 1,5", "im
-  // Zweiersystem des Rechners knapp unter 3,5". Checks every claim against the exact decimal
-  // value and the binary one. Nothing when the note is of another kind.
-  struct Positions {
-    std::optional<Lage> exakt;
-    std::optional<Lage> binaer;
-    Q grenze;
-  };
-  std::optional<Positions> positionNote(const std::string& note, const std::string& line,
-                                        const std::optional<Q>& exact, const Q& binary) {
-    static const std::regex exactPart("^genau (?:gerechnet knapp (unter|über) )?" + kNumber + "$");
-    static const std::regex binaryPart(
-        "^im Zweiersystem des Rechners (?:knapp (darunter|darüber)|knapp (unter|über) " + kNumber +
-        "|genau " + kNumber + ")$");
-    const std::vector<std::string> parts = split(note, " – ");
-    Positions positions;
-    bool haveGrenze = false;
-    std::smatch match;
-    std::size_t at = 0;
-    if (std::regex_match(parts[0], match, exactPart)) {
-      positions.grenze = *readDecimal(match[2].str());
-      haveGrenze = true;
-      positions.exakt = !match[1].matched     ? Lage::Genau
-                        : match[1] == "unter" ? Lage::Darunter
-                                              : Lage::Darueber;
-      ++at;
-    }
-    if (at < parts.size() && std::regex_match(parts[at], match, binaryPart)) {
-      if (match[1].matched) {
-        if (!haveGrenze) {
-          fail("\"darunter\" without the point it refers to", line);
-          return std::nullopt;
+  // A value as a note places it against the boundary `grenze` ("11,97499…", "3,5", "knapp
+  // unter 3,0625"): true of x, and enough to tell x's side.
+  void checkBeside(const std::string& text, const Q& x, const Q& grenze, const std::string& what,
+                   const std::string& line) {
+    const Lage side = lage(x, grenze);
+    for (const std::string prefix : {"knapp unter ", "knapp über "}) {
+      if (text.starts_with(prefix)) {
+        const auto named = readDecimal(text.substr(prefix.size()));
+        if (!named || *named != grenze ||
+            side != (prefix == "knapp unter " ? Lage::Darunter : Lage::Darueber)) {
+          fail("\"knapp\" at another point or on the wrong side for " + what, line);
+        } else if ((x - grenze).abs() > Q(1, 1'000'000'000'000'000'000UL)) {
+          fail("\"knapp\" for " + what + ", which its digits would show", line);
         }
-        positions.binaer = match[1] == "darunter" ? Lage::Darunter : Lage::Darueber;
-      } else {
-        const Q grenze = *readDecimal((match[2].matched ? match[3] : match[4]).str());
-        if (haveGrenze && grenze != positions.grenze) {
-          fail("two different half-way points in one note", line);
-        }
-        positions.grenze = grenze;
-        haveGrenze = true;
-        positions.binaer = !match[2].matched     ? Lage::Genau
-                           : match[2] == "unter" ? Lage::Darunter
-                                                 : Lage::Darueber;
+        return;
       }
-      ++at;
     }
-    if (!haveGrenze || at != parts.size()) {
-      return std::nullopt;
+    std::string digits = text;
+    const std::string ellipsis = "…";
+    const bool cut = digits.ends_with(ellipsis);
+    if (cut) {
+      digits.resize(digits.size() - ellipsis.size());
     }
-    if (positions.exakt) {
+    const auto low = readDecimal(digits);
+    if (!low) {
+      return fail("unreadable digits of " + what, line);
+    }
+    if (!cut) {
+      if (*low != x) {
+        fail("the digits of " + what + " are not its value", line);
+      }
+      return;
+    }
+    const Q unit = Q(1) / Q::powerOfTen(static_cast<unsigned long>(decimalsOf(digits)));
+    if (!(*low < x && x < *low + unit)) {
+      fail("the digits of " + what + " are not its first digits", line);
+    }
+    if (side == Lage::Genau || (side == Lage::Darunter ? *low + unit > grenze : *low <= grenze)) {
+      fail(
+          "the digits of " + what + " do not tell its side of " + std::to_string(grenze.toDouble()),
+          line);
+    }
+  }
+
+  // "genau gerechnet 3,2925; der Rechner hat 3,292499… und rundet ab", "genau gerechnet
+  // 12,8848; das wird abgerundet", "der Rechner hat … und rundet auf": why `shown` is the
+  // rounding it is at `grenze`. Nothing when the note is of another kind.
+  bool roundingNote(const std::string& note, const std::string& line, const Q& shown,
+                    const Q& grenze, const std::optional<Q>& exact, const Q& binary) {
+    static const std::regex pattern("^(?:genau gerechnet " + kBeside +
+                                    "(?:; das wird (abgerundet|aufgerundet)|; der Rechner hat " +
+                                    kBeside + " und rundet (ab|auf))|der Rechner hat " + kBeside +
+                                    " und rundet (ab|auf))$");
+    std::smatch match;
+    if (!std::regex_match(note, match, pattern)) {
+      return false;
+    }
+    const bool down = shown < grenze;
+    const std::string verb = match[2].matched   ? match[2].str()
+                             : match[4].matched ? match[4].str()
+                                                : match[6].str();
+    if ((verb == "ab" || verb == "abgerundet") != down) {
+      fail("rounding down said for up, or up for down", line);
+    }
+    if (match[1].matched) {
       if (!exact) {
         fail("a claim about the exact value, which is not known", line);
-      } else if (lage(*exact, positions.grenze) != *positions.exakt) {
-        fail("the claim about the exact decimal value is false", line);
-      } else if ((*exact - positions.grenze).abs() > Q(1, 2000)) {
-        fail("\"knapp\" for a value that is not near", line);
+        return true;
+      }
+      checkBeside(match[1], *exact, grenze, "the exact value", line);
+      if ((lage(*exact, grenze) == lage(binary, grenze)) != match[2].matched) {
+        fail(
+            "the computer's value said apart where it lies like the exact one, or not said "
+            "where it does not",
+            line);
+      }
+      if (match[2].matched && lage(*exact, grenze) != (down ? Lage::Darunter : Lage::Darueber) &&
+          !(lage(*exact, grenze) == Lage::Genau && !down)) {
+        fail("the exact value does not round that way", line);
+      }
+    } else if (exact) {
+      fail("the exact value left out", line);
+    }
+    if (!match[2].matched) {
+      const std::string computer = match[3].matched ? match[3].str() : match[5].str();
+      checkBeside(computer, binary, grenze, "the computer's value", line);
+      // The texts round the computer's value's 18 significant digits: within 10^-16 of the
+      // boundary it counts as on it.
+      const Lage side = (binary - grenze).abs() < Q(1, 10'000'000'000'000'000UL)
+                            ? Lage::Genau
+                            : lage(binary, grenze);
+      if (side != Lage::Genau && (side == Lage::Darunter) != down) {
+        fail("the computer's value does not round that way", line);
       }
     }
-    // The binary value: as said, or, where only the exact one is named, on its side.
-    const std::optional<Lage> binaer = positions.binaer ? positions.binaer : positions.exakt;
-    if (binaer && lage(binary, positions.grenze) != *binaer) {
-      fail("the claim about the binary value is false", line);
-    }
-    if (positions.binaer && positions.exakt && *positions.binaer == *positions.exakt) {
-      fail("the binary value said apart where it lies like the exact one", line);
-    }
-    return positions;
+    return true;
   }
 
   // What the weighted line states, for the line after it.
@@ -359,6 +503,8 @@ class Checker {
     std::string result;  // the value with three decimals
     Q stated;            // the line's left side, from its numbers
     bool roundedTerms = false;
+    bool firstFraction = false;
+    bool secondFraction = false;
   };
 
   // One term of the weighted line: the exam's points, a field's average, or the fraction of the
@@ -378,14 +524,14 @@ class Checker {
     return {value, value == exact};
   }
 
-  Weighted weightedLine(const std::string& line, const Q& firstExact, const std::string& firstField,
+  Weighted weightedLine(const Entry& entry, const Q& firstExact, const std::string& firstField,
                         const std::string& firstFraction, const Q& secondExact,
                         const std::string& secondField, const std::string& secondFraction,
                         const std::pair<Q, bool>& weight, const std::optional<Q>& exact,
-                        double binaryValue, const std::string& field) {
+                        double binaryValue, const std::string& field, bool punkte) {
     static const std::regex pattern("^Durchschnitt: " + kTerm + " · " + kNumber + " % \\+ " +
-                                    kTerm + " · " + kNumber +
-                                    " % (=|≈) ([0-9]+,[0-9]{3})(?: \\((.*)\\))?$");
+                                    kTerm + " · " + kNumber + " % (=|≈) " + kValue + "$");
+    const std::string& line = entry.line;
     std::smatch match;
     Weighted weighted;
     if (!std::regex_match(line, match, pattern)) {
@@ -403,8 +549,8 @@ class Checker {
     }
     weighted.result = match[6];
     weighted.stated = (first * p + second * q) / Q(100);
-    const bool firstIsFraction = match[1].str().find('/') != std::string::npos;
-    const bool secondIsFraction = match[3].str().find('/') != std::string::npos;
+    weighted.firstFraction = match[1].str().find('/') != std::string::npos;
+    weighted.secondFraction = match[3].str().find('/') != std::string::npos;
     weighted.roundedTerms = !firstExactShown || !secondExactShown;
     const Q result = *readDecimal(weighted.result);
     const Q binary = Q::ofDouble(binaryValue);
@@ -415,121 +561,147 @@ class Checker {
     // The texts round the binary value's 18 significant digits: a value within 10^-16 of a
     // half-way point counts as on it.
     if ((binary - result).abs() > halfUnit(3) + Q(1, 1'000'000'000'000'000L)) {
-      fail("the result is not the binary value rounded", line);
+      fail("the result is not the computer's value rounded", line);
     }
 
-    std::vector<std::string> notes;
-    if (match[7].matched) {
-      notes = split(match[7], "; ");
+    // A fraction stands exactly where the fields' rounded averages would decide the whole mark
+    // otherwise: another mark, or the other side of a half-way mark.
+    const Q firstShown = firstField.empty() ? firstExact : *readDecimal(firstField);
+    const Q withFields = (firstShown * p + *readDecimal(secondField) * q) / Q(100);
+    const bool fieldsRounded = firstShown != firstExact || *readDecimal(secondField) != secondExact;
+    const Q target = exact ? *exact : binary;
+    const Q twice = result * Q(2);
+    const bool half = twice.isWhole() && twice.toLong() % 2 != 0;
+    const bool fractionsNeeded =
+        fieldsRounded && (wholeDecision(roundHalfUp(withFields, 3)) != wholeDecision(result) ||
+                          (half && lage(withFields, result) != lage(target, result)));
+    const bool fractionsUsed = weighted.firstFraction || weighted.secondFraction;
+    if (fractionsUsed != fractionsNeeded) {
+      fail("a fraction where the rounded averages decide the same, or none where they do not",
+           line);
     }
-    const int fractions = (firstIsFraction ? 1 : 0) + (secondIsFraction ? 1 : 0);
-    const std::string unrounded = fractions == 2   ? "mit den ungerundeten Durchschnitten gerechnet"
-                                  : fractions == 1 ? "mit dem ungerundeten Durchschnitt gerechnet"
-                                                   : "";
-    bool saidUnrounded = false;
-    bool explainedResult = false;
-    bool saidShown = false;
-    for (const std::string& note : notes) {
-      if (!unrounded.empty() && note == unrounded) {
-        saidUnrounded = true;
-      } else if (note.starts_with("angezeigt: ")) {
-        saidShown = true;
-        shownNote(note.substr(11), line, result, exact, binary, field);
-      } else if (const auto positions = positionNote(note, line, exact, binary)) {
-        explainedResult = true;
-        if ((positions->grenze - result).abs() != halfUnit(3)) {
-          fail("a half-way point that is not beside the result", line);
+    if (fractionsUsed && ((weighted.firstFraction && firstFraction.empty()) ||
+                          (!weighted.firstFraction && firstShown != firstExact) ||
+                          (!weighted.secondFraction && *readDecimal(secondField) != secondExact))) {
+      fail("not every rounded average written as its fraction", line);
+    }
+
+    const std::string noun = punkte ? "die Punkte" : "die Note";
+    std::string fractionNote;
+    if (weighted.firstFraction && weighted.secondFraction) {
+      fractionNote = "mit den ungerundeten Durchschnitten " + match[1].str() + " und " +
+                     match[3].str() + " gerechnet; sie entscheiden " + noun;
+    } else if (fractionsUsed) {
+      fractionNote = "mit dem ungerundeten Durchschnitt " +
+                     (weighted.firstFraction ? match[1] : match[3]).str() +
+                     " gerechnet; er entscheidet " + noun;
+    }
+    static const std::regex deviation("^ungerundet gerechnet; mit den gerundeten Zahlen (≈ )?" +
+                                      kValue + "( – dieselbe Note| – dieselben Punkte)?$");
+    const Q statedShown = roundHalfUp(weighted.stated, 3);
+    const bool resultBeside = exact && roundHalfUp(*exact, 3) != result;
+    const Q resultGrenze = result + (exact && *exact > result ? halfUnit(3) : Q(0) - halfUnit(3));
+    bool saidFractions = false;
+    bool saidDeviation = false;
+    bool saidResultRounding = false;
+    bool saidField = false;
+    bool saidFieldRounding = false;
+    std::optional<Q> fieldShown;
+    std::smatch noteMatch;
+    for (const std::string& note : entry.notes) {
+      if (!fractionNote.empty() && note == fractionNote) {
+        saidFractions = true;
+      } else if (std::regex_match(note, noteMatch, deviation)) {
+        saidDeviation = true;
+        const Q said = *readDecimal(noteMatch[2].str());
+        if (said != statedShown || noteMatch[1].matched == (said == weighted.stated)) {
+          fail("not what the line's numbers give, with \"≈\" where it is rounded", line);
         }
-        // The stated or the exact value lies on the half-way point or on its far side, the
-        // binary value on the result's side.
-        const Lage side = lage(result, positions->grenze);
-        if (lage(weighted.stated, positions->grenze) == side &&
-            (!exact || lage(*exact, positions->grenze) == side)) {
-          fail("a note on a rounding that needs none", line);
+        if (said == result) {
+          fail("a note on a difference where there is none", line);
         }
+        const std::string same = punkte ? " – dieselben Punkte" : " – dieselbe Note";
+        if ((noteMatch[3].matched && noteMatch[3] != same) ||
+            noteMatch[3].matched != (wholeDecision(said) == wholeDecision(result))) {
+          fail("the whole mark said to stay where it changes, or not said where it stays", line);
+        }
+      } else if (note.starts_with("im Feld: ")) {
+        saidField = true;
+        fieldShown = fieldNote(note, line, field);
+      } else if (note.starts_with("für das Feld: ")) {
+        saidFieldRounding = true;
+        if (!fieldShown) {
+          fail("the field's rounding before the field", line);
+          continue;
+        }
+        const bool resultElsewhere = roundHalfUp(result, 2) != *fieldShown;
+        if (!resultElsewhere && !exact) {
+          fail("the field's rounding explained where it needs nothing", line);
+          continue;
+        }
+        const Q reference = resultElsewhere ? result : *exact;
+        const Q grenze = *fieldShown + (*fieldShown < reference ? halfUnit(2) : Q(0) - halfUnit(2));
+        if (!roundingNote(note.substr(std::string("für das Feld: ").size()), line, *fieldShown,
+                          grenze, exact, binary)) {
+          fail("no reason for the field's rounding", line);
+        }
+      } else if (roundingNote(note, line, result, resultGrenze, exact, binary)) {
+        saidResultRounding = true;
       } else {
         fail("a note that says nothing checkable: \"" + note + "\"", line);
       }
     }
-    if (saidUnrounded != !unrounded.empty()) {
+    if (saidFractions != fractionsUsed) {
       fail("unrounded averages used without saying so, or said without using them", line);
     }
-    if (exact && (*exact - result).abs() > halfUnit(3) && !explainedResult) {
-      fail("the result is not the exact value rounded", line);
+    if (saidResultRounding != resultBeside) {
+      fail("the exact value's other rounding not explained, or explained needlessly", line);
     }
-    if (exact && roundHalfUp(*exact, 3) != result && !explainedResult) {
-      fail("the result is not the exact value rounded half-up, and no reason is given", line);
+    const bool deviationExplained =
+        resultBeside && roundHalfUp(*exact, 3) == statedShown && saidResultRounding;
+    if (saidDeviation != (statedShown != result && !deviationExplained)) {
+      fail("what the line's numbers give is not said, or said needlessly", line);
     }
-    if (roundHalfUp(weighted.stated, 3) != result && !explainedResult) {
-      fail("not reproducible: the shown numbers give " + std::to_string(weighted.stated.toDouble()),
-           line);
+    if (saidField != (weighted.result != field)) {
+      fail("the field's other text not said, or said needlessly", line);
     }
-    if (!saidShown && weighted.result != field) {
-      fail("the result is not the field's " + field, line);
+    if (fieldShown) {
+      const bool needsReason =
+          roundHalfUp(result, 2) != *fieldShown || (exact && roundHalfUp(*exact, 2) != *fieldShown);
+      if (needsReason != saidFieldRounding) {
+        fail("the field's rounding not explained, or explained needlessly", line);
+      }
     }
     return weighted;
   }
 
-  // "angezeigt: 12,370" with the reason where the field is not the result rounded half-up.
-  void shownNote(const std::string& note, const std::string& line, const Q& result,
-                 const std::optional<Q>& exact, const Q& binary, const std::string& field) {
-    const std::vector<std::string> parts = split(note, " – ");
-    if (parts[0] != field) {
-      fail("\"angezeigt\" is not the field's " + field, line);
-      return;
+  // "im Feld: 12,38 (ab 10 Punkten nur zwei Nachkommastellen)": the field's text without its
+  // padding zero. Gives the value shown.
+  std::optional<Q> fieldNote(const std::string& note, const std::string& line,
+                             const std::string& field) {
+    static const std::regex pattern(
+        "^im Feld: ([0-9]+,[0-9]{2}) \\(ab 10 Punkten nur zwei Nachkommastellen\\)$");
+    std::smatch match;
+    if (!std::regex_match(note, match, pattern)) {
+      fail("not the field's note", line);
+      return std::nullopt;
     }
-    const Q shown = *readDecimal(field);
-    // The field's real decimals: four significant digits.
-    const int decimals = std::max(0, 4 - static_cast<int>(field.find(',')));
-    if (parts.size() == 1) {
-      if (roundHalfUp(result, decimals) != shown ||
-          (exact && roundHalfUp(*exact, decimals) != shown)) {
-        fail("the field is not the result rounded, and no reason is given", line);
-      }
-      return;
+    const Q shown = *readDecimal(match[1].str());
+    if (match[1].str() + "0" != field || shown < Q(10)) {
+      fail("\"im Feld\" is not the field's " + field + " without its padding zero", line);
     }
-    const std::string reason = note.substr(parts[0].size() + std::string(" – ").size());
-    if (reason.starts_with("ungerundet ")) {
-      std::string digits = reason.substr(11);
-      const std::string ellipsis = "…";
-      const bool cut = digits.ends_with(ellipsis);
-      if (cut) {
-        digits.resize(digits.size() - ellipsis.size());
-      }
-      const auto low = readDecimal(digits);
-      if (!low || !exact) {
-        return fail("unreadable unrounded value", line);
-      }
-      const Q unit = Q(1) / Q::powerOfTen(static_cast<unsigned long>(decimalsOf(digits)));
-      if (cut ? !(*low < *exact && *exact < *low + unit) : *low != *exact) {
-        fail("the unrounded value is not the exact one", line);
-      }
-      const Q high = cut ? *low + unit : *low;
-      const Q grenze = shown + (shown < result ? halfUnit(decimals) : Q(0) - halfUnit(decimals));
-      if (roundHalfUp(*low, decimals) != shown ||
-          (cut && lage(high, grenze) != lage(*low, grenze) && high != grenze)) {
-        fail("the unrounded digits shown do not give the field", line);
-      }
-      return;
-    }
-    const auto positions = positionNote(reason, line, exact, binary);
-    if (!positions) {
-      return fail("no reason for the field's rounding", line);
-    }
-    if ((positions->grenze - shown).abs() != halfUnit(decimals)) {
-      fail("a half-way point that is not beside the field", line);
-    }
+    return shown;
   }
 
   // "Note: 3,375 wird zu 3", "Punkte: 7,500 liegt genau zwischen 07 und 08: 07 oder 08", with
   // the notes a half-way point needs.
-  void wholeMarkLine(const std::string& line, const std::string& label, const std::string& value,
+  void wholeMarkLine(const Entry& entry, const std::string& label, const std::string& value,
                      const std::optional<Q>& exact, double binaryValue, const std::string& field,
                      bool punkte, const std::optional<Q>& stated) {
     static const std::regex pattern(
-        "^(Note|Punkte): ([0-9]+,[0-9]{3}) (?:wird zu ([0-9]+)|liegt "
-        "genau zwischen ([0-9]+) und ([0-9]+): ([0-9]+ oder [0-9]+))"
-        "(?: \\((.*)\\))?$");
+        "^(Note|Punkte): " + kValue +
+        " (?:wird zu ([0-9]+)|liegt genau zwischen ([0-9]+) und ([0-9]+): ([0-9]+ oder [0-9]+))$");
+    const std::string& line = entry.line;
     std::smatch match;
     if (!std::regex_match(line, match, pattern) || match[1] != label) {
       return fail("not the whole mark's line", line);
@@ -545,16 +717,12 @@ class Checker {
       std::string text = std::to_string(mark);
       return punkte && mark < 10 ? "0" + text : text;
     };
-    const Q shown = *readDecimal(value);
+    const Q shown = *readDecimal(match[2].str());
     const Q binary = Q::ofDouble(binaryValue);
-    std::vector<std::string> notes;
-    if (match[7].matched) {
-      notes = split(match[7], "; ");
-    }
     const Q twice = shown * Q(2);
     if (!twice.isWhole() || twice.toLong() % 2 == 0) {
       // No half-way point: the nearest whole mark, no tie, nothing to explain.
-      if (tie || !notes.empty() || match[3] != markText(roundHalfUp(shown, 0).toLong())) {
+      if (tie || !entry.notes.empty() || match[3] != markText(roundHalfUp(shown, 0).toLong())) {
         fail("not the nearest whole mark, or a note where none is needed", line);
       }
       return;
@@ -562,7 +730,8 @@ class Checker {
     const Q grenze = shown;
     const long lower = grenze.floor().toLong();
     const Lage binaer = lage(binary, grenze);
-    const bool tieByRule = binaer == Lage::Genau && lower >= 1 && lower <= (punkte ? 14 : 5);
+    const bool tieRange = lower >= 1 && lower <= (punkte ? 14 : 5);
+    const bool tieByRule = binaer == Lage::Genau && tieRange;
     if (tie != tieByRule) {
       fail("a tie where the rules give none, or none where they give one", line);
     }
@@ -571,20 +740,60 @@ class Checker {
       fail("the tie names other marks", line);
     }
     if (!tie && match[3] != markText(binaer == Lage::Darunter ? lower : lower + 1)) {
-      fail("the mark is not the binary value's", line);
+      fail("the mark is not the computer's value's", line);
     }
     const bool needsPosition = exact
                                    ? !(lage(*exact, grenze) == Lage::Genau && binaer == Lage::Genau)
                                    : binaer != Lage::Genau;
+    static const std::regex position("^(?:genau gerechnet " + kBeside +
+                                     "(?: \\(([0-9]+) oder ([0-9]+)\\))?(?:; das gibt " + kMarks +
+                                     "|; der Rechner hat " + kBeside + " und gibt " + kMarks +
+                                     ")|der Rechner hat " + kBeside + " und gibt " + kMarks + ")$");
+    static const std::regex roundUp(
+        "^bei ([0-9]+,5) wird immer aufgerundet; es gibt kein „([0-9]+) "
+        "oder ([0-9]+)“$");
     bool saidPosition = false;
     bool saidRoundUp = false;
-    for (const std::string& note : notes) {
-      if (note == value.substr(0, value.find(',')) + ",5 wird aufgerundet") {
+    std::smatch noteMatch;
+    for (const std::string& note : entry.notes) {
+      if (std::regex_match(note, noteMatch, roundUp)) {
         saidRoundUp = true;
-      } else if (const auto positions = positionNote(note, line, exact, binary)) {
+        if (*readDecimal(noteMatch[1].str()) != grenze || noteMatch[2] != markText(lower) ||
+            noteMatch[3] != markText(lower + 1)) {
+          fail("the rounding up names another value or other marks", line);
+        }
+      } else if (std::regex_match(note, noteMatch, position)) {
         saidPosition = true;
-        if (positions->grenze != grenze) {
-          fail("the note names another half-way point", line);
+        const std::string given = noteMatch[4].matched   ? noteMatch[4].str()
+                                  : noteMatch[6].matched ? noteMatch[6].str()
+                                                         : noteMatch[8].str();
+        if (given != field) {
+          fail("the note gives another mark than the field's " + field, line);
+        }
+        if (noteMatch[1].matched) {
+          if (!exact) {
+            fail("a claim about the exact value, which is not known", line);
+            continue;
+          }
+          checkBeside(noteMatch[1], *exact, grenze, "the exact value", line);
+          const bool bothMarks = lage(*exact, grenze) == Lage::Genau && tieRange;
+          if (noteMatch[2].matched != (bothMarks && !noteMatch[4].matched) ||
+              (noteMatch[2].matched &&
+               (noteMatch[2] != markText(lower) || noteMatch[3] != markText(lower + 1)))) {
+            fail("the two marks of an exact half not named, or named wrongly", line);
+          }
+          if (noteMatch[4].matched != (lage(*exact, grenze) == binaer)) {
+            fail(
+                "the computer's value said apart where it lies like the exact one, or not said "
+                "where it does not",
+                line);
+          }
+        } else if (exact) {
+          fail("the exact value left out", line);
+        }
+        if (!noteMatch[4].matched) {
+          checkBeside(noteMatch[5].matched ? noteMatch[5] : noteMatch[7], binary, grenze,
+                      "the computer's value", line);
         }
       } else {
         fail("a note that says nothing checkable: \"" + note + "\"", line);
@@ -658,10 +867,10 @@ std::vector<std::string> checkNotenW(const NotenWEingabe& eingabe, const NotenWE
                                      const std::vector<std::string>& zeilen,
                                      std::string_view separator) {
   Checker checker(separator);
-  const std::vector<std::string> lines = commaLines(checker, zeilen);
+  const std::vector<Entry> lines = checker.entries(commaLines(checker, zeilen));
   if (ergebnis.hatFehler()) {
-    if (!lines.empty()) {
-      checker.fail("a Rechenweg after an error", lines.front());
+    if (!zeilen.empty()) {
+      checker.fail("a Rechenweg after an error", zeilen.front());
     }
     return std::move(checker).problems();
   }
@@ -671,11 +880,12 @@ std::vector<std::string> checkNotenW(const NotenWEingabe& eingabe, const NotenWE
   const std::string note = trimmed(ergebnis.note);
   if (n == 0) {
     if (lines.size() != 3 ||
-        lines[0] != "Klassenarbeiten: keine – die sonstigen Leistungen zählen allein") {
-      checker.fail("not the three lines of a page without class tests",
-                   lines.empty() ? "" : lines[0]);
+        lines[0].line != "Klassenarbeiten: keine – die sonstigen Leistungen zählen allein") {
+      checker.fail("not the three calculations of a page without class tests",
+                   lines.empty() ? "" : lines[0].line);
       return std::move(checker).problems();
     }
+    checker.noNotes(lines[0]);
     checker.averageLine(lines[1], "sonstige Leistungen", sonstige, l);
     checker.wholeMarkLine(lines[2], "Note", l, averageOf(sonstige), ergebnis.sonstigeMittel.wert,
                           note, false, std::nullopt);
@@ -683,7 +893,8 @@ std::vector<std::string> checkNotenW(const NotenWEingabe& eingabe, const NotenWE
   }
   const bool typed = eingabe.wichtung == KlassenarbeitWichtung::Andere;
   if (lines.size() != (typed ? 5u : 4u)) {
-    checker.fail("not the lines of a weighted grade page", lines.empty() ? "" : lines[0]);
+    checker.fail("not the calculations of a weighted grade page",
+                 lines.empty() ? "" : lines[0].line);
     return std::move(checker).problems();
   }
   std::optional<Q> percent;
@@ -701,15 +912,24 @@ std::vector<std::string> checkNotenW(const NotenWEingabe& eingabe, const NotenWE
   const std::vector<std::int32_t> klassenarbeiten =
       enteredMarks(eingabe.klassenarbeiten, NoteAusText, static_cast<std::size_t>(n));
   const std::string k = checker.comma(trimmed(ergebnis.kDurchschnitt));
-  checker.averageLine(lines[at], "Klassenarbeiten", klassenarbeiten, k);
-  checker.averageLine(lines[at + 1], "sonstige Leistungen", sonstige, l);
+  const auto kForm = checker.averageLine(lines[at], "Klassenarbeiten", klassenarbeiten, k);
+  const auto lForm = checker.averageLine(lines[at + 1], "sonstige Leistungen", sonstige, l);
   const std::optional<Q> exact =
       exactWeighted(averageOf(klassenarbeiten), averageOf(sonstige), percent);
   const double binary = ergebnis.gewichtet ? ergebnis.gewichtet->wert : 0.0;
   const std::string field = checker.comma(trimmed(ergebnis.notenDurchschnitt));
   const Checker::Weighted weighted = checker.weightedLine(
       lines[at + 2], averageOf(klassenarbeiten), k, fractionText(klassenarbeiten),
-      averageOf(sonstige), l, fractionText(sonstige), weight, exact, binary, field);
+      averageOf(sonstige), l, fractionText(sonstige), weight, exact, binary, field, false);
+  // A fraction stands beside its sum: the average line above it adds the marks up.
+  if ((weighted.firstFraction && kForm != Checker::Form::Sum) ||
+      (weighted.secondFraction && lForm != Checker::Form::Sum)) {
+    checker.fail("a fraction whose sum is not on the average line", lines[at + 2].line);
+  }
+  if ((!weighted.firstFraction && kForm == Checker::Form::Sum && klassenarbeiten.size() <= 4) ||
+      (!weighted.secondFraction && lForm == Checker::Form::Sum && sonstige.size() <= 4)) {
+    checker.fail("a few marks summed where no fraction needs the sum", lines[at + 2].line);
+  }
   checker.wholeMarkLine(lines[at + 3], "Note", weighted.result, exact, binary, note, false,
                         weighted.roundedTerms ? std::optional<Q>(weighted.stated) : std::nullopt);
   return std::move(checker).problems();
@@ -720,16 +940,17 @@ std::vector<std::string> checkPunkteW(const PunkteWEingabe& eingabe,
                                       const std::vector<std::string>& zeilen,
                                       std::string_view separator) {
   Checker checker(separator);
-  const std::vector<std::string> lines = commaLines(checker, zeilen);
+  const std::vector<Entry> lines = checker.entries(commaLines(checker, zeilen));
   if (ergebnis.hatFehler()) {
-    if (!lines.empty()) {
-      checker.fail("a Rechenweg after an error", lines.front());
+    if (!zeilen.empty()) {
+      checker.fail("a Rechenweg after an error", zeilen.front());
     }
     return std::move(checker).problems();
   }
   const bool typed = eingabe.wichtung == KlausurWichtung::Andere;
   if (lines.size() != (typed ? 5u : 4u)) {
-    checker.fail("not the lines of a weighted points page", lines.empty() ? "" : lines[0]);
+    checker.fail("not the calculations of a weighted points page",
+                 lines.empty() ? "" : lines[0].line);
     return std::move(checker).problems();
   }
   std::optional<Q> percent;
@@ -744,18 +965,24 @@ std::vector<std::string> checkPunkteW(const PunkteWEingabe& eingabe,
   }
   const std::size_t at = typed ? 1 : 0;
   const std::int32_t klausur = *PunkteAusText(eingabe.klausur);
-  if (lines[at] != "Klausur: " + std::to_string(klausur) + (klausur == 1 ? " Punkt" : " Punkte")) {
-    checker.fail("not the exam's points", lines[at]);
+  if (lines[at].line !=
+      "Klausur: " + std::to_string(klausur) + (klausur == 1 ? " Punkt" : " Punkte")) {
+    checker.fail("not the exam's points", lines[at].line);
   }
+  checker.noNotes(lines[at]);
   const std::vector<std::int32_t> sonstige = enteredMarks(eingabe.sonstigePunkte, PunkteAusText);
   const std::string p = checker.comma(trimmed(ergebnis.pDurchschnitt));
-  checker.averageLine(lines[at + 1], "sonstige Leistungen", sonstige, p);
+  const auto pForm = checker.averageLine(lines[at + 1], "sonstige Leistungen", sonstige, p);
   const std::optional<Q> exact = exactWeighted(Q(klausur), averageOf(sonstige), percent);
   const double binary = ergebnis.gewichtet.wert;
   const std::string field = checker.comma(trimmed(ergebnis.punkteDurchschnitt));
   const Checker::Weighted weighted = checker.weightedLine(
       lines[at + 2], Q(klausur), std::to_string(klausur), "", averageOf(sonstige), p,
-      fractionText(sonstige), weight, exact, binary, field);
+      fractionText(sonstige), weight, exact, binary, field, true);
+  if ((weighted.secondFraction && pForm != Checker::Form::Sum) ||
+      (!weighted.secondFraction && pForm == Checker::Form::Sum && sonstige.size() <= 4)) {
+    checker.fail("a fraction without its sum, or a few marks summed for none", lines[at + 2].line);
+  }
   checker.wholeMarkLine(lines[at + 3], "Punkte", weighted.result, exact, binary,
                         trimmed(ergebnis.punkte), true,
                         weighted.roundedTerms ? std::optional<Q>(weighted.stated) : std::nullopt);
@@ -767,15 +994,15 @@ std::vector<std::string> checkDurchschnitt(
     const DurchschnittErgebnis& ergebnis, const std::vector<std::string>& zeilen,
     std::string_view separator) {
   Checker checker(separator);
-  const std::vector<std::string> lines = commaLines(checker, zeilen);
+  const std::vector<Entry> lines = checker.entries(commaLines(checker, zeilen));
   if (ergebnis.hatFehler()) {
-    if (!lines.empty()) {
-      checker.fail("a Rechenweg after an error", lines.front());
+    if (!zeilen.empty()) {
+      checker.fail("a Rechenweg after an error", zeilen.front());
     }
     return std::move(checker).problems();
   }
   if (lines.size() != 1) {
-    checker.fail("not the one line of an average page", lines.empty() ? "" : lines[0]);
+    checker.fail("not the one calculation of an average page", lines.empty() ? "" : lines[0].line);
     return std::move(checker).problems();
   }
   checker.averageLine(
