@@ -280,7 +280,10 @@ test('a request the table does not describe is a fault, and the form goes on ans
 
 test("the browser tests' stand-in answers with the same records", async () => {
   const standIn = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'web', 'stand-in', 'ferolim.js');
-  const { default: createStandIn } = await import(pathToFileURL(standIn).href);
+  // A browser module in a .js file outside a package of "type": "module": Debian's Node 18
+  // would take it for CommonJS, so it is imported from its text, which Node reads as a module.
+  const standInSource = Buffer.from(readFileSync(standIn)).toString('base64');
+  const { default: createStandIn } = await import(`data:text/javascript;base64,${standInSource}`);
   const form = new (await createStandIn()).Ferolim(',');
   const answerOf = (event) => /answer: (.+) \}$/.exec(records.get('Events').get(event))[1];
   for (const [event, args] of [
