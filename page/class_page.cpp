@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "page/layout.h"
+#include "page/notenspiegel.h"
 
 namespace ferolim {
 
@@ -47,7 +48,8 @@ std::string oneLine(std::string text) {
 
 ClassPage::ClassPage(PageContext& context, std::string decimalSeparator)
     : context_(context),
-      sheet_(std::move(decimalSeparator)),
+      sheet_(decimalSeparator),
+      overview_(sheet_),
       pageRow_(rowOf("Klasse")),
       calculationRadios_(rowsNamed({"Klasse_NotenW_Radio6", "Klasse_PunkteW_Radio6",
                                     "Klasse_NotenD_Radio6", "Klasse_PunkteD_Radio6"})),
@@ -68,7 +70,15 @@ ClassPage::ClassPage(PageContext& context, std::string decimalSeparator)
       rechenweg_(rowOf("Klasse_Rechenweg_Edit6")),
       message_(rowOf("Klasse_Meldung_Label6")),
       copyButton_(rowOf("Klasse_Kopieren_Button6")),
-      newButton_(rowOf("Klasse_Neu_Button6")) {
+      newButton_(rowOf("Klasse_Neu_Button6")),
+      calculationBox_(rowOf("Klasse_Berechnung_GroupBox6")),
+      hint_(rowOf("Klasse_Hinweis_Label6")),
+      notenspiegelButton_(rowOf("Klasse_Notenspiegel_Button6")),
+      notenspiegelBox_(rowOf("Klasse_Notenspiegel_GroupBox6")),
+      chart_(rowOf("Klasse_Diagramm6")),
+      spiegelTable_(rowOf("Klasse_Spiegel_Tabelle6")),
+      means_(rowOf("Klasse_Mittel_Label6")),
+      spiegelCopyButton_(rowOf("Klasse_Spiegel_Kopieren_Button6")) {
   // The table heads its columns even while it is empty.
   showSheet();
 }
@@ -113,10 +123,19 @@ void ClassPage::edit(int row, std::string_view text) {
 void ClassPage::press(int row) {
   if (row == newButton_) {
     sheet_.clear();
+    overview_.sortBy(-1);
+    overview_.newClass();
     selected_ = -1;
+    refusal_.clear();
+    notenspiegel_ = false;
+    showChoices();
     showSheet();
     context_.moveFocus(table_);
-  } else if (row != copyButton_) {
+  } else if (row == notenspiegelButton_) {
+    notenspiegel_ = !notenspiegel_;
+    showChoices();
+    showSheet();
+  } else if (row != copyButton_ && row != spiegelCopyButton_) {
     failLoudly("a press reached a control of the page Klasse that is no button:",
                layoutRow(row).name);
   }
@@ -125,41 +144,117 @@ void ClassPage::press(int row) {
 
 void ClassPage::paste(std::string_view text) {
   if (sheet_.paste(text)) {
-    selected_ = sheet_.rowCount() > 0 ? 0 : -1;
+    overview_.newClass();
+    refusal_.clear();
+    selected_ = sheet_.rowCount() > 0 ? overview_.studentAt(0) : -1;
+    notenspiegel_ = false;
+    showChoices();
     // The results are read next, row by row with the arrow keys.
     context_.moveFocus(table_);
+  } else {
+    refusal_ = sheet_.message();
   }
   showSheet();
 }
 
 void ClassPage::selectStudent(int index) {
-  selected_ = index >= 0 && index < sheet_.rowCount() ? index : -1;
+  selected_ = index >= 0 && index < sheet_.rowCount() ? overview_.studentAt(index) : -1;
+  showSheet();
+}
+
+void ClassPage::decideStudent(int index, bool higher) {
+  if (index < 0 || index >= sheet_.rowCount()) {
+    return;
+  }
+  selected_ = overview_.studentAt(index);
+  if (overview_.decide(selected_, higher)) {
+    refusal_.clear();
+  }
+  showSheet();
+}
+
+void ClassPage::reopenStudent(int index) {
+  if (index < 0 || index >= sheet_.rowCount()) {
+    return;
+  }
+  selected_ = overview_.studentAt(index);
+  if (overview_.reopen(selected_)) {
+    refusal_.clear();
+  }
+  showSheet();
+}
+
+void ClassPage::typeOnStudent(int index, std::string_view key) {
+  if (index < 0 || index >= sheet_.rowCount()) {
+    return;
+  }
+  if (key == "Backspace" || key == "Delete") {
+    reopenStudent(index);
+  } else if (const std::optional<bool> higher =
+                 overview_.choiceOfKey(overview_.studentAt(index), key)) {
+    decideStudent(index, *higher);
+  }
+}
+
+// The column titles show the order even where no row moves.
+void ClassPage::sortStudents(int column) {
+  overview_.sortBy(column);
+  context_.controls.noteChanged(table_);
+  showSheet();
+}
+
+void ClassPage::sortStudentsNext() {
+  overview_.sortNext();
+  context_.controls.noteChanged(table_);
   showSheet();
 }
 
 std::optional<std::string> ClassPage::copy(int row) const {
   if (row == rechenweg_) {
     // A refused student has no Rechenweg: nothing to copy, the clipboard stays as it was.
-    if (selected_ < 0 || sheet_.student(selected_).outcome.rechenweg.empty()) {
+    if (selected_ < 0 || overview_.rechenweg(selected_).empty()) {
       return std::nullopt;
     }
-    return sheet_.student(selected_).outcome.rechenweg;
+    return overview_.rechenweg(selected_);
+  }
+  if (row == spiegelCopyButton_ || row == spiegelTable_ || row == chart_) {
+    const std::optional<Notenspiegel> spiegel =
+        notenspiegelOf(overview_, context_.decimalSeparator);
+    if (!notenspiegel_ || !spiegel) {
+      return std::nullopt;
+    }
+    return notenspiegelCopy(*spiegel);
   }
   if (sheet_.rowCount() == 0) {
     return std::nullopt;
   }
-  return sheet_.copyResults();
+  return overview_.copyResults();
 }
 
 void ClassPage::computeWith(const ClassSetup& setup) {
-  sheet_.setSetup(setup);
+  if (setup != sheet_.setup()) {
+    sheet_.setSetup(setup);
+    overview_.recomputed();
+    refusal_.clear();
+  }
   showSheet();
 }
 
 void ClassPage::showChoices() {
   const ClassSetup& setup = sheet_.setup();
-  const bool noten = setup.seite == Seite::Noten_W;
-  const bool punkte = setup.seite == Seite::Punkte_W;
+  // The Notenspiegel needs whole marks: the plain averages give none.
+  const bool wholeMarks = setup.seite == Seite::Noten_W || setup.seite == Seite::Punkte_W;
+  if (!wholeMarks) {
+    notenspiegel_ = false;
+  }
+  context_.controls.setShown(notenspiegelButton_, wholeMarks);
+  context_.controls.setChecked(notenspiegelButton_, notenspiegel_);
+  context_.controls.setShown(notenspiegelBox_, notenspiegel_);
+  const bool choices = !notenspiegel_;
+  context_.controls.setShown(calculationBox_, choices);
+  context_.controls.setShown(hint_, choices);
+  const bool noten = choices && setup.seite == Seite::Noten_W;
+  const bool punkte = choices && setup.seite == Seite::Punkte_W;
   context_.controls.setShown(countBox_, noten);
   context_.controls.setShown(classTestWeightBox_, noten && setup.anzahlKlassenarbeiten > 0);
   context_.controls.setShown(examBox_, punkte);
@@ -182,21 +277,21 @@ void ClassPage::showSheet() {
     }
     grid += title;
   }
-  std::vector<int> rows(std::size_t(sheet_.rowCount()));
-  for (std::size_t n = 0; n < rows.size(); ++n) {
-    rows[n] = static_cast<int>(n);
-  }
-  std::vector<int> columns(std::size_t(sheet_.columnCount()));
-  for (std::size_t n = 0; n < columns.size(); ++n) {
-    columns[n] = static_cast<int>(n);
-  }
-  if (!rows.empty()) {
+  // Each shown cell in the order shown, decided marks as shown ("3, entschieden").
+  for (int row = 0; row < overview_.rowCount(); ++row) {
     grid += '\n';
-    grid += sheet_.copyCells(rows, columns);
+    for (int column = 0; column < overview_.columnCount(); ++column) {
+      if (column > 0) {
+        grid += '\t';
+      }
+      grid += overview_.cellText(row, column);
+    }
   }
   context_.controls.setText(table_, grid);
-  context_.controls.setDescription(table_, sheet_.message());
-  context_.controls.setCaption(message_, sheet_.message());
+  const std::string status = refusal_.empty() ? overview_.status() : refusal_;
+  context_.controls.setDescription(table_, status);
+  context_.controls.setCaption(message_, status);
+  showNotenspiegel();
 
   if (selected_ >= sheet_.rowCount()) {
     selected_ = -1;
@@ -207,9 +302,29 @@ void ClassPage::showSheet() {
     return;
   }
   const StudentRow& student = sheet_.student(selected_);
-  const std::string& shown = student.error.empty() ? student.outcome.rechenweg : student.error;
+  const std::string shown = student.error.empty() ? overview_.rechenweg(selected_) : student.error;
   context_.controls.setText(rechenweg_, oneLine(shown));
-  context_.controls.setDescription(rechenweg_, sheet_.rowSummary(selected_) + "\n" + shown);
+  context_.controls.setDescription(
+      rechenweg_, overview_.rowSummary(overview_.shownRowOf(selected_)) + "\n" + shown);
+}
+
+// Drawn only while open: closed, it holds nothing a reader could come across.
+void ClassPage::showNotenspiegel() {
+  const std::optional<Notenspiegel> spiegel =
+      notenspiegel_ ? notenspiegelOf(overview_, context_.decimalSeparator) : std::nullopt;
+  if (!spiegel) {
+    context_.controls.setText(chart_, {});
+    context_.controls.setDescription(chart_, {});
+    context_.controls.setText(spiegelTable_, {});
+    context_.controls.setCaption(means_, {});
+    return;
+  }
+  const std::string grid = notenspiegelGrid(*spiegel);
+  context_.controls.setText(chart_, grid);
+  context_.controls.setDescription(chart_, notenspiegelInWords(*spiegel));
+  context_.controls.setText(spiegelTable_, grid);
+  context_.controls.setDescription(spiegelTable_, notenspiegelMeans(*spiegel));
+  context_.controls.setCaption(means_, notenspiegelMeans(*spiegel));
 }
 
 }  // namespace ferolim

@@ -36,7 +36,10 @@ ControlState startState(const LayoutRow& row) {
     case ControlKind::Display:
       break;
     case ControlKind::Table:
+    case ControlKind::Grid:
       state.tabStop = true;
+      break;
+    case ControlKind::Chart:
       break;
   }
   return state;

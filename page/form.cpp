@@ -173,4 +173,24 @@ Changes Form::selectStudent(int index) {
   return changes();
 }
 
+Changes Form::decideStudent(int index, bool higher) {
+  klasse_.decideStudent(index, higher);
+  return changes();
+}
+
+Changes Form::typeOnStudent(int index, std::string_view key) {
+  klasse_.typeOnStudent(index, key);
+  return changes();
+}
+
+Changes Form::sortStudents(int column) {
+  klasse_.sortStudents(column);
+  return changes();
+}
+
+Changes Form::sortStudentsNext() {
+  klasse_.sortStudentsNext();
+  return changes();
+}
+
 }  // namespace ferolim

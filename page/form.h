@@ -83,7 +83,18 @@ class Form {
   Changes pasteClass(std::string_view text);
   // The student of the table's row `index` is selected (-1: none): its Rechenweg is shown.
   Changes selectStudent(int index);
+  // The tie of the table's row `index` decided: by a click on one of its two marks (`higher` for
+  // the higher), or by a key typed on the row (the last digit of a mark; "Backspace" or "Delete"
+  // opens it again). The row becomes the selected one.
+  Changes decideStudent(int index, bool higher);
+  Changes typeOnStudent(int index, std::string_view key);
+  // A click on the table's column title (0 the name): sorts by it, again the other way round, a
+  // third time back to the pasted order; the table's key goes through name, average, mark.
+  Changes sortStudents(int column);
+  Changes sortStudentsNext();
   const ClassSheet& classSheet() const { return klasse_.sheet(); }
+  // The table as shown (sorted, decided marks), its rows by shown index; page/class_overview.h.
+  const ClassOverview& classOverview() const { return klasse_.overview(); }
   const ClassPage& classPage() const { return klasse_; }
   // Where the focus is when the window opens: the first class-test field of the page in front.
   int startFocus() const { return rowOf("KA1_Edit1"); }

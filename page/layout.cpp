@@ -24,6 +24,8 @@ constexpr auto Display = ControlKind::Display;
 constexpr auto Button = ControlKind::Button;
 constexpr auto Memo = ControlKind::Memo;
 constexpr auto Table = ControlKind::Table;
+constexpr auto Chart = ControlKind::Chart;
+constexpr auto Grid = ControlKind::Grid;
 
 constexpr auto Inherited = FontFace::Inherited;
 constexpr auto Arial17 = FontFace::Arial17;
@@ -304,9 +306,17 @@ constexpr LayoutRow kLayout[] = {
     {Table,   "Klasse_Tabelle6",          "GroupBox1_6",        {10, 270, 815, 196}, Arial17,       4,  0, "", "Ergebnisse der Klasse", 0, ""},
     {Label,   "Klasse_Rechenweg_Label6",  "GroupBox1_6",        {10, 478, 90, 19},   Arial17,       -1, 0, "Rechenweg", "", 0, "Klasse_Rechenweg_Edit6"},
     {Display, "Klasse_Rechenweg_Edit6",   "GroupBox1_6",        {105, 474, 720, 28}, Arial17,       5,  0, "", "Rechenweg", 0, ""},
-    {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 522, 430, 38},  Arial17,       -1, 0, "", "Meldung", 0, ""},
-    {Button,  "Klasse_Kopieren_Button6",  "GroupBox1_6",        {450, 516, 200, 30}, Arial20,       6,  0, "Ergebnisse kopieren", "", 0, ""},
-    {Button,  "Klasse_Neu_Button6",       "GroupBox1_6",        {660, 516, 165, 30}, Arial20,       7,  0, "Neue Eingabe", "", 0, ""},
+    {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 514, 272, 46},  Arial17,       -1, 0, "", "Meldung", 0, ""},
+    // Off at start: a class's distribution on a projected screen tells about single students.
+    {Button,  "Klasse_Notenspiegel_Button6", "GroupBox1_6",     {290, 516, 150, 30}, Arial20,       6,  0, "Noten&spiegel", "", kToggle, ""},
+    {Button,  "Klasse_Kopieren_Button6",  "GroupBox1_6",        {450, 516, 200, 30}, Arial20,       7,  0, "Ergebnisse kopieren", "", 0, ""},
+    {Button,  "Klasse_Neu_Button6",       "GroupBox1_6",        {660, 516, 165, 30}, Arial20,       8,  0, "Neue Eingabe", "", 0, ""},
+    // The Notenspiegel takes the choices' place while it is open.
+    {Box,     "Klasse_Notenspiegel_GroupBox6", "GroupBox1_6",   {10, 34, 815, 232},  Arial17,       0,  0, " Notenspiegel ", "", kHidden, ""},
+    {Chart,   "Klasse_Diagramm6",         "Klasse_Notenspiegel_GroupBox6", {15, 24, 785, 104}, Arial17, -1, 0, "", "Notenspiegel als Balkendiagramm", 0, ""},
+    {Grid,    "Klasse_Spiegel_Tabelle6",  "Klasse_Notenspiegel_GroupBox6", {15, 132, 785, 58}, Arial17, 0, 0, "", "Notenspiegel", 0, ""},
+    {Label,   "Klasse_Mittel_Label6",     "Klasse_Notenspiegel_GroupBox6", {15, 198, 560, 24}, Arial17, -1, 0, "", "Mittelwerte", 0, ""},
+    {Button,  "Klasse_Spiegel_Kopieren_Button6", "Klasse_Notenspiegel_GroupBox6", {580, 194, 220, 30}, Arial20, 1, 0, "Notenspiegel kopieren", "", 0, ""},
     // Page Info
     {Box,     "Info_GroupBox5",           "Info",               {5, 0, 850, 569},    ArialBold18,   0,  0, " Ferolim – Notenrechner für Sachsen-Anhalt ", "", 0, ""},
     {Memo,    "InfoText",                 "Info_GroupBox5",     {31, 39, 786, 514},  Times20,       0,  0, "", "Info", 0, ""},
@@ -443,12 +453,14 @@ FocusRule focusRuleOf(int row) {
       return FocusRule::Choice;
     case ControlKind::Memo:
     case ControlKind::Table:
+    case ControlKind::Grid:
       return FocusRule::Reading;
     case ControlKind::Pages:
     case ControlKind::Page:
     case ControlKind::Box:
     case ControlKind::Label:
     case ControlKind::Display:
+    case ControlKind::Chart:
       break;
   }
   return FocusRule::Never;

@@ -22,6 +22,9 @@ enum class ControlKind {
   Button,   // a calculate button
   Memo,     // the read-only Info text
   Table,    // a table the program fills, one row a student (the page "Klasse"; see class_sheet.h)
+  Chart,    // a bar chart drawn from its text (a Grid's two lines), its description read instead
+  Grid,     // a small read-only table from its text: tab-separated lines, the first the column
+            // titles, the first cell of each other line its row's header
 };
 
 enum class FontFace {
@@ -54,6 +57,7 @@ enum LayoutFlag : unsigned {
   kNoTabStop = 4,    // not a tab stop at start (an entry field, or a radio button though checked)
   kMainResult = 8,   // a page's main result field: navy text, the error display
   kHandCursor = 16,  // the hand cursor over the control
+  kToggle = 32,      // a button that stays pressed while what it opens is open (its `checked`)
 };
 
 struct LayoutRow {

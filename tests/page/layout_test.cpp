@@ -20,7 +20,7 @@ TEST(Layout, EveryNameOnceAndEveryContainerBeforeWhatItHolds) {
     EXPECT_TRUE(seen.count(row.parent) == 1) << row.name << " comes before its parent";
     EXPECT_TRUE(seen.insert(row.name).second) << row.name << " twice";
   }
-  EXPECT_EQ(layoutRows().size(), 248u);
+  EXPECT_EQ(layoutRows().size(), 254u);
 }
 
 TEST(Layout, FindsARowByItsNameAndItsParent) {

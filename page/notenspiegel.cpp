@@ -1,0 +1,127 @@
+#include "page/notenspiegel.h"
+
+#include <algorithm>
+
+namespace ferolim {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// sum / count in thousandths, rounded half away from zero (every value is positive), written
+// with three decimals.
+std::string meanText(long long sumOfThousandths, int count, std::string_view separator) {
+  if (count <= 0) {
+    return {};
+  }
+  const long long mean = (2 * sumOfThousandths + count) / (2LL * count);
+  std::string decimals = std::to_string(mean % 1000);
+  decimals.insert(0, 3 - decimals.size(), '0');
+  return std::to_string(mean / 1000) + std::string(separator) + decimals;
+}
+
+std::string twoDigits(int value) {
+  const char digits[] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  return std::string(digits, 2);
+}
+
+}  // namespace
+
+std::optional<Notenspiegel> notenspiegelOf(const ClassOverview& overview,
+                                           std::string_view decimalSeparator) {
+  const int markColumn = overview.markColumn();
+  if (markColumn < 0) {
+    return std::nullopt;
+  }
+  const ClassSheet& sheet = overview.sheet();
+  Notenspiegel spiegel;
+  spiegel.punkte = sheet.columnTitles()[std::size_t(markColumn)] == "Punkte";
+  const int lowest = spiegel.punkte ? 0 : 1;
+  const int highest = spiegel.punkte ? 15 : 6;
+  for (int mark = lowest; mark <= highest; ++mark) {
+    spiegel.marks.push_back(spiegel.punkte ? twoDigits(mark) : std::to_string(mark));
+  }
+  spiegel.counts.assign(spiegel.marks.size(), 0);
+  const int averageColumn = overview.averageColumn();
+  long long averageSum = 0;
+  long long markSum = 0;
+  for (int student = 0; student < sheet.rowCount(); ++student) {
+    if (!sheet.student(student).error.empty()) {
+      ++spiegel.errors;
+      continue;
+    }
+    if (averageColumn >= 0) {
+      if (const std::optional<long long> value =
+              thousandthsOf(sheet.cellText(student, averageColumn))) {
+        averageSum += *value;
+        ++spiegel.averages;
+      }
+    }
+    const std::string mark(trimmed(overview.markOf(student)));
+    const auto at = std::find(spiegel.marks.begin(), spiegel.marks.end(), mark);
+    if (at == spiegel.marks.end()) {
+      // An open tie is the only other text a mark cell holds.
+      ++spiegel.open;
+      continue;
+    }
+    ++spiegel.counts[std::size_t(at - spiegel.marks.begin())];
+    markSum += lowest + (at - spiegel.marks.begin());
+    ++spiegel.wholeMarks;
+  }
+  spiegel.meanOfAverages = meanText(averageSum, spiegel.averages, decimalSeparator);
+  spiegel.meanOfMarks = meanText(markSum * 1000, spiegel.wholeMarks, decimalSeparator);
+  return spiegel;
+}
+
+std::string notenspiegelGrid(const Notenspiegel& spiegel) {
+  std::string titles = spiegel.punkte ? "Punkte" : "Note";
+  std::string counts = "Anzahl";
+  for (std::size_t at = 0; at < spiegel.marks.size(); ++at) {
+    titles += '\t' + spiegel.marks[at];
+    counts += '\t' + std::to_string(spiegel.counts[at]);
+  }
+  titles += "\toffen\tFehler";
+  counts += '\t' + std::to_string(spiegel.open) + '\t' + std::to_string(spiegel.errors);
+  return titles + '\n' + counts;
+}
+
+std::string notenspiegelInWords(const Notenspiegel& spiegel) {
+  const auto students = [](int count) { return std::to_string(count) + " Schüler"; };
+  std::string text = "Notenspiegel: ";
+  for (std::size_t at = 0; at < spiegel.marks.size(); ++at) {
+    text +=
+        (spiegel.punkte ? spiegel.marks[at] + " Punkte: " : "Note " + spiegel.marks[at] + ": ") +
+        students(spiegel.counts[at]) + ", ";
+  }
+  text += "offen: " + students(spiegel.open) + ", mit Fehler: " + students(spiegel.errors);
+  return text;
+}
+
+std::string notenspiegelMeans(const Notenspiegel& spiegel) {
+  const auto orDash = [](const std::string& mean) {
+    return mean.empty() ? std::string("–") : mean;
+  };
+  return "Mittel der Durchschnitte: " + orDash(spiegel.meanOfAverages) + "     Mittel der " +
+         (spiegel.punkte ? "Punkte: " : "Noten: ") + orDash(spiegel.meanOfMarks);
+}
+
+std::string notenspiegelCopy(const Notenspiegel& spiegel) {
+  std::string text = std::string(spiegel.punkte ? "Punkte" : "Note") + "\tAnzahl\n";
+  for (std::size_t at = 0; at < spiegel.marks.size(); ++at) {
+    text += spiegel.marks[at] + '\t' + std::to_string(spiegel.counts[at]) + '\n';
+  }
+  text += "offen\t" + std::to_string(spiegel.open) + '\n';
+  text += "Fehler\t" + std::to_string(spiegel.errors) + '\n';
+  text += "Mittel der Durchschnitte\t" + spiegel.meanOfAverages + '\n';
+  text += std::string("Mittel der ") + (spiegel.punkte ? "Punkte" : "Noten") + '\t' +
+          spiegel.meanOfMarks + '\n';
+  return text;
+}
+
+}  // namespace ferolim
