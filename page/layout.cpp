@@ -312,9 +312,9 @@ constexpr LayoutRow kLayout[] = {
     {Button,  "Klasse_Kopieren_Button6",  "GroupBox1_6",        {450, 516, 200, 30}, Arial20,       7,  0, "Ergebnisse kopieren", "", 0, ""},
     {Button,  "Klasse_Neu_Button6",       "GroupBox1_6",        {660, 516, 165, 30}, Arial20,       8,  0, "Neue Eingabe", "", 0, ""},
     // The Notenspiegel takes the choices' place while it is open.
-    {Box,     "Klasse_Notenspiegel_GroupBox6", "GroupBox1_6",   {10, 34, 815, 232},  Arial17,       0,  0, " Notenspiegel ", "", kHidden, ""},
+    {Box,     "Klasse_Notenspiegel_GroupBox6", "GroupBox1_6",   {10, 34, 815, 232},  Arial17,       0,  0, " Notenspiegel ", "Notenspiegel der Klasse", kHidden, ""},
     {Chart,   "Klasse_Diagramm6",         "Klasse_Notenspiegel_GroupBox6", {15, 24, 785, 104}, Arial17, -1, 0, "", "Notenspiegel als Balkendiagramm", 0, ""},
-    {Grid,    "Klasse_Spiegel_Tabelle6",  "Klasse_Notenspiegel_GroupBox6", {15, 132, 785, 58}, Arial17, 0, 0, "", "Notenspiegel", 0, ""},
+    {Grid,    "Klasse_Spiegel_Tabelle6",  "Klasse_Notenspiegel_GroupBox6", {15, 132, 785, 58}, Arial17, 0, 0, "", "Notenspiegel als Tabelle", 0, ""},
     {Label,   "Klasse_Mittel_Label6",     "Klasse_Notenspiegel_GroupBox6", {15, 198, 560, 24}, Arial17, -1, 0, "", "Mittelwerte", 0, ""},
     {Button,  "Klasse_Spiegel_Kopieren_Button6", "Klasse_Notenspiegel_GroupBox6", {580, 194, 220, 30}, Arial20, 1, 0, "Notenspiegel kopieren", "", 0, ""},
     // Page Info

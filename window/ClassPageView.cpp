@@ -31,6 +31,7 @@ ClassPageView::ClassPageView(Form& model, const std::vector<QWidget*>& controls,
       tableRow_(rowOf("Klasse_Tabelle6")),
       rechenwegRow_(rowOf("Klasse_Rechenweg_Edit6")),
       copyButtonRow_(rowOf("Klasse_Kopieren_Button6")),
+      spiegelCopyButtonRow_(rowOf("Klasse_Spiegel_Kopieren_Button6")),
       messageRow_(rowOf("Klasse_Meldung_Label6")) {}
 
 ResultsTable* ClassPageView::table() const {
@@ -51,12 +52,19 @@ void ClassPageView::connectRow(int row) {
             [this] { toClipboard(model_.copy(rechenwegRow_)); });
     connect(results, &QTableWidget::currentCellChanged, this,
             [this](int student) { apply_(model_.selectStudent(student)); });
-  } else if (row == copyButtonRow_) {
+    connect(results, &ResultsTable::decideRequested, this,
+            [this](int student, bool higher) { apply_(model_.decideStudent(student, higher)); });
+    connect(results, &ResultsTable::keyTyped, this, [this](int student, const QString& key) {
+      apply_(model_.typeOnStudent(student, key.toStdString()));
+    });
+    connect(results, &ResultsTable::sortRequested, this,
+            [this](int column) { apply_(model_.sortStudents(column)); });
+    connect(results, &ResultsTable::sortNextRequested, this,
+            [this] { apply_(model_.sortStudentsNext()); });
+  } else if (row == copyButtonRow_ || row == spiegelCopyButtonRow_) {
     auto* copy = static_cast<CalcButton*>(control);
-    connect(copy, &QPushButton::clicked, this,
-            [this] { toClipboard(model_.copy(copyButtonRow_)); });
-    connect(copy, &CalcButton::copyPressed, this,
-            [this] { toClipboard(model_.copy(copyButtonRow_)); });
+    connect(copy, &QPushButton::clicked, this, [this, row] { toClipboard(model_.copy(row)); });
+    connect(copy, &CalcButton::copyPressed, this, [this, row] { toClipboard(model_.copy(row)); });
   } else if (row == messageRow_) {
     // A long refusal wraps rather than running under the buttons beside it.
     auto* message = static_cast<QLabel*>(control);
@@ -103,7 +111,7 @@ std::optional<std::string> ClassPageView::tableCopyText() const {
   if (rows.empty() || cells == std::size_t(results->rowCount()) * results->columnCount()) {
     return model_.copy(tableRow_);
   }
-  return model_.classSheet().copyCells(rows, columns);
+  return model_.classOverview().copyCells(rows, columns);
 }
 
 void ClassPageView::toClipboard(const std::optional<std::string>& text) {

@@ -46,6 +46,7 @@ class ClassPageView : public QObject {
   int tableRow_;
   int rechenwegRow_;
   int copyButtonRow_;
+  int spiegelCopyButtonRow_;
   int messageRow_;
 };
 

@@ -14,9 +14,11 @@
 
 #include "page/info_text.h"
 #include "page/layout.h"
+#include "window/toolkit/BarChart.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
+#include "window/toolkit/GridTable.h"
 #include "window/toolkit/InfoMemo.h"
 #include "window/toolkit/PageTabs.h"
 #include "window/toolkit/RadioButton.h"
@@ -93,6 +95,10 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
     }
     case ControlKind::Table:
       return new ResultsTable(parent);
+    case ControlKind::Chart:
+      return new BarChart(parent);
+    case ControlKind::Grid:
+      return new GridTable(parent);
   }
   return nullptr;
 }
@@ -128,6 +134,9 @@ QWidget* build(int index, QWidget* parent) {
   }
   if (row.kind == ControlKind::Label || row.kind == ControlKind::Radio) {
     growToCaption(control);
+  }
+  if (row.has(kToggle)) {
+    static_cast<QPushButton*>(control)->setCheckable(true);
   }
   if (row.has(kHandCursor)) {
     control->setCursor(Qt::PointingHandCursor);

@@ -14,10 +14,12 @@
 
 #include "window/ClassPageView.h"
 #include "window/Layout.h"
+#include "window/toolkit/BarChart.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/Focus.h"
+#include "window/toolkit/GridTable.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
 #include "window/toolkit/TabOrder.h"
@@ -224,6 +226,9 @@ void TForm1::applyRow(int row) {
       if (button->accessibleDescription() != description) {
         button->setAccessibleDescription(description);
       }
+      if (button->isCheckable() && button->isChecked() != state.checked) {
+        button->setChecked(state.checked);
+      }
       break;
     }
     case ControlKind::Label: {
@@ -246,8 +251,27 @@ void TForm1::applyRow(int row) {
       break;
     }
     case ControlKind::Table:
-      as<ResultsTable>(control)->fill(model_.classSheet(), model_.classPage().selectedStudent());
+      as<ResultsTable>(control)->fill(model_.classOverview(), model_.classPage().selectedStudent());
       break;
+    case ControlKind::Chart: {
+      auto* chart = as<BarChart>(control);
+      chart->setGrid(fromUtf8(state.text));
+      const QString description = fromUtf8(state.description);
+      if (chart->accessibleDescription() != description) {
+        chart->setAccessibleDescription(description);
+        chart->setToolTip(description);
+      }
+      break;
+    }
+    case ControlKind::Grid: {
+      auto* grid = as<GridTable>(control);
+      grid->setGrid(fromUtf8(state.text));
+      const QString description = fromUtf8(state.description);
+      if (grid->accessibleDescription() != description) {
+        grid->setAccessibleDescription(description);
+      }
+      break;
+    }
     case ControlKind::Pages:
     case ControlKind::Page:
     case ControlKind::Memo:

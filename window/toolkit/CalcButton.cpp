@@ -6,16 +6,32 @@
 
 namespace ferolim {
 
+namespace {
+
+// A reader hears the caption without its mnemonic's "&" ("&&" is one "&").
+QString withoutMnemonic(const QString& caption) {
+  QString name;
+  for (qsizetype at = 0; at < caption.size(); ++at) {
+    if (caption[at] == QLatin1Char('&') && at + 1 < caption.size()) {
+      ++at;
+    }
+    name += caption[at];
+  }
+  return name;
+}
+
+}  // namespace
+
 CalcButton::CalcButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setAutoDefault(false);
   setDefault(false);
   setTabStop(this, true);
-  setAccessibleName(caption);
+  setAccessibleName(withoutMnemonic(caption));
 }
 
 void CalcButton::setCaption(const QString& caption) {
   setText(caption);
-  setAccessibleName(caption);
+  setAccessibleName(withoutMnemonic(caption));
 }
 
 void CalcButton::keyPressEvent(QKeyEvent* event) {

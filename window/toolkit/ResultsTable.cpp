@@ -7,12 +7,17 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QToolButton>
 
-#include "page/class_sheet.h"
+#include "page/class_overview.h"
 #include "window/toolkit/Focus.h"
 
 namespace ferolim {
@@ -37,21 +42,34 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   setTabStop(this, true);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &ResultsTable::fitHeader);
-  // The corner button selects every cell; a reader says so.
+  // A click on a column title sorts; it selects no column.
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setSortIndicatorShown(true);
+  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { emit sortRequested(column + 1); });
+  // The corner is the names' title: a click sorts by name (Ctrl+A still selects every cell).
   for (QAbstractButton* corner : findChildren<QAbstractButton*>()) {
-    corner->setAccessibleName(tr("Alle Ergebnisse markieren"));
+    corner_ = corner;
+    corner->disconnect(this);
+    connect(corner, &QAbstractButton::clicked, this, [this] { emit sortRequested(0); });
+    corner->setAccessibleName(tr("Name"));
+    corner->setToolTip(tr("Nach Name sortieren"));
+    corner->installEventFilter(this);
   }
 }
 
-void ResultsTable::fill(const ClassSheet& sheet, int current) {
+void ResultsTable::fill(const ClassOverview& overview, int current) {
   const QSignalBlocker quiet(this);
-  const std::vector<std::string> titles = sheet.columnTitles();
+  const std::vector<std::string> titles = overview.columnTitles();
   const int columns = static_cast<int>(titles.size()) - 1;
+  const int markColumn = overview.markColumn() - 1;
   clear();
   // Spans outlive clear(): a row refused in the last fill may have results in this one.
   clearSpans();
   setColumnCount(columns);
-  setRowCount(sheet.rowCount());
+  setRowCount(overview.rowCount());
   QStringList headers;
   for (int column = 0; column < columns; ++column) {
     headers << fromUtf8(titles[std::size_t(column + 1)]);
@@ -59,23 +77,34 @@ void ResultsTable::fill(const ClassSheet& sheet, int current) {
   setHorizontalHeaderLabels(headers);
   fitHeader();
   QStringList names;
-  for (int row = 0; row < sheet.rowCount(); ++row) {
-    names << fromUtf8(sheet.rowHeader(row));
-    const bool refused = !sheet.student(row).error.empty();
+  for (int row = 0; row < overview.rowCount(); ++row) {
+    const int student = overview.studentAt(row);
+    names << fromUtf8(overview.rowHeader(row));
+    const bool refused = overview.refused(row);
+    const QString rechenweg = fromUtf8(overview.rechenweg(student));
     for (int column = 0; column < columns; ++column) {
-      const QString text = fromUtf8(sheet.cellText(row, column + 1));
+      const QString text = fromUtf8(overview.cellText(row, column + 1));
       auto* item = new QTableWidgetItem(text);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      const QString reading =
-          column == 0 ? fromUtf8(sheet.rowSummary(row)) : headers[column] + QLatin1Char(' ') + text;
+      const QString reading = column == 0 ? fromUtf8(overview.rowSummary(row))
+                                          : headers[column] + QLatin1Char(' ') + text;
       item->setData(Qt::AccessibleTextRole, reading);
       if (refused && column == 0) {
         item->setForeground(QColor(192, 0, 0));
         item->setToolTip(text);
       } else {
-        item->setToolTip(fromUtf8(sheet.student(row).outcome.rechenweg));
+        item->setToolTip(rechenweg);
       }
       setItem(row, column, item);
+    }
+    if (const std::optional<Tie> tie = overview.tieOf(student); tie && markColumn >= 0) {
+      const std::optional<std::string> decided = overview.decidedMark(student);
+      setCellWidget(row, markColumn,
+                    tieChoice(row, names.back(), fromUtf8(overview.cellText(row, markColumn + 1)),
+                              fromUtf8(tie->lower), fromUtf8(tie->higher),
+                              !decided                  ? -1
+                              : *decided == tie->higher ? 1
+                                                        : 0));
     }
   }
   setVerticalHeaderLabels(names);
@@ -83,15 +112,53 @@ void ResultsTable::fill(const ClassSheet& sheet, int current) {
     selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
   }
   // A reader hears how the last paste went (how many students, or why it was refused).
-  setAccessibleDescription(fromUtf8(sheet.message()));
+  setAccessibleDescription(fromUtf8(overview.status()));
   if (columns > 1) {
     // The refusal of a row takes the room of all its result cells.
-    for (int row = 0; row < sheet.rowCount(); ++row) {
-      if (!sheet.student(row).error.empty()) {
+    for (int row = 0; row < overview.rowCount(); ++row) {
+      if (overview.refused(row)) {
         setSpan(row, 0, 1, columns);
       }
     }
   }
+  // The order shown: the column's arrow, or the corner's for the names.
+  const ClassOrder& order = overview.order();
+  const Qt::SortOrder direction = order.descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+  horizontalHeader()->setSortIndicator(order.column > 0 ? order.column - 1 : -1, direction);
+  nameOrder_ = order.column == 0 ? (order.descending ? -1 : 1) : 0;
+  if (corner_ != nullptr) {
+    corner_->update();
+  }
+}
+
+// The mark cell of a tie: its text and a button for each of its two marks, once decided for the
+// other mark only (the cell is narrow); the buttons take no focus, the keys decide on the row.
+QWidget* ResultsTable::tieChoice(int row, const QString& name, const QString& shown,
+                                 const QString& lower, const QString& higher, int decided) {
+  auto* choice = new QWidget;
+  choice->setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(choice);
+  layout->setContentsMargins(4, 0, 2, 0);
+  layout->setSpacing(2);
+  auto* label = new QLabel(shown, choice);
+  layout->addWidget(label, 1);
+  for (const bool isHigher : {false, true}) {
+    if (decided == (isHigher ? 1 : 0)) {
+      continue;
+    }
+    auto* button = new QToolButton(choice);
+    button->setText(isHigher ? higher : lower);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    button->setAccessibleName(tr("%1: Note %2 geben").arg(name, button->text()));
+    button->setToolTip(tr("%1 geben (Taste %2)").arg(button->text(), button->text().right(1)));
+    connect(button, &QToolButton::clicked, this, [this, row, isHigher] {
+      setCurrentCell(row, 0);
+      emit decideRequested(row, isHigher);
+    });
+    layout->addWidget(button);
+  }
+  return choice;
 }
 
 // As high as the longest title needs at its column's width. The columns get their widths while
@@ -159,6 +226,23 @@ void ResultsTable::keyPressEvent(QKeyEvent* event) {
     emit copyRequested();
     return;
   }
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (modifiers == Qt::NoModifier && currentRow() >= 0) {
+    // By the key, not its text: the keypad's digits carry none on some desktops.
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+      emit keyTyped(currentRow(), QString(QChar('0' + (event->key() - Qt::Key_0))));
+      return;
+    }
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+      emit keyTyped(currentRow(), QStringLiteral("Backspace"));
+      return;
+    }
+  }
+  if (modifiers == Qt::NoModifier && event->key() == Qt::Key_S) {
+    emit sortNextRequested();
+    return;
+  }
   QTableWidget::keyPressEvent(event);
 }
 
@@ -172,6 +256,25 @@ void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(rowCount() > 0);
   rechenweg->setEnabled(currentRow() >= 0);
   menu->exec(event->globalPos());
+}
+
+// The corner drawn as the names' column title, with the order's arrow.
+bool ResultsTable::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.text = tr("Name");
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.sortIndicator = nameOrder_ == 0  ? QStyleOptionHeader::None
+                           : nameOrder_ > 0 ? QStyleOptionHeader::SortDown
+                                            : QStyleOptionHeader::SortUp;
+    option.rect = corner_->rect();
+    QPainter painter(corner_);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
 }
 
 }  // namespace ferolim
