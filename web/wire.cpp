@@ -44,12 +44,17 @@ struct SheetRowRecord {
   std::string summary;
   bool refused = false;
   std::vector<std::string> cells;
+  std::vector<std::string> choices;
+  int decided = -1;
 };
 
 struct SheetRecord {
   std::vector<std::string> titles;
   std::vector<SheetRowRecord> rows;
   std::string message;
+  int orderColumn = -1;
+  bool descending = false;
+  int markColumn = -1;
 };
 
 struct ClipboardRecord {
@@ -78,6 +83,7 @@ struct EnumOf<ControlKind> {
       std::pair{ControlKind::Radio, "radio"},       std::pair{ControlKind::Entry, "edit"},
       std::pair{ControlKind::Display, "display"},   std::pair{ControlKind::Button, "button"},
       std::pair{ControlKind::Memo, "memo"},         std::pair{ControlKind::Table, "table"},
+      std::pair{ControlKind::Chart, "chart"},       std::pair{ControlKind::Grid, "grid"},
   };
 };
 
@@ -192,6 +198,9 @@ struct RecordOf<LayoutEntry> {
           "mainResult", [](const E& e) { return e.control().has(kMainResult); },
           FEROLIM_NOTE("a page's main result field: the error display")),
       field<E>(
+          "toggle", [](const E& e) { return e.control().has(kToggle); },
+          FEROLIM_NOTE("a button that stays pressed (its `checked`) while what it opens is open")),
+      field<E>(
           "labelFor", [](const E& e) { return nameOrNull(e.control().labelFor); },
           FEROLIM_NOTE("a label: the field it names")),
       field<E>(
@@ -284,6 +293,12 @@ struct RecordOf<SheetRowRecord> {
           FEROLIM_NOTE("no result: the only cell is the reason")),
       field<R>(
           "cells", [](const R& r) { return r.cells; }, FEROLIM_NOTE("the result columns' texts")),
+      field<R>(
+          "choices", [](const R& r) { return r.choices; },
+          FEROLIM_NOTE("a tie's two marks (\"2\", \"3\"), lower first; empty without a tie")),
+      field<R>(
+          "decided", [](const R& r) { return r.decided; },
+          FEROLIM_NOTE("which of the choices is decided: 0 or 1; -1 while open")),
   };
 };
 
@@ -301,7 +316,16 @@ struct RecordOf<SheetRecord> {
           "rows", [](const S& s) { return s.rows; }, FEROLIM_NOTE("")),
       field<S>(
           "message", [](const S& s) { return s.message; },
-          FEROLIM_NOTE("the last paste's outcome")),
+          FEROLIM_NOTE("the last paste's outcome, the open decisions")),
+      field<S>(
+          "orderColumn", [](const S& s) { return s.orderColumn; },
+          FEROLIM_NOTE("the column the rows are sorted by (0 the name); -1: pasted order")),
+      field<S>(
+          "descending", [](const S& s) { return s.descending; },
+          FEROLIM_NOTE("sorted down rather than up")),
+      field<S>(
+          "markColumn", [](const S& s) { return s.markColumn; },
+          FEROLIM_NOTE("the whole mark's column (0 the name); -1 for none")),
   };
 };
 
@@ -393,9 +417,17 @@ class FormView {
     return patch(form_.pasteClass(text), classPageRow());
   }
   PatchRecord selectStudent(int index) { return patch(form_.selectStudent(index), classPageRow()); }
+  PatchRecord decideStudent(int index, bool higher) {
+    return patch(form_.decideStudent(index, higher), classPageRow());
+  }
+  PatchRecord typeOnStudent(int index, const std::string& key) {
+    return patch(form_.typeOnStudent(index, key), classPageRow());
+  }
+  PatchRecord sortStudents(int column) { return patch(form_.sortStudents(column), classPageRow()); }
+  PatchRecord sortStudentsNext() { return patch(form_.sortStudentsNext(), classPageRow()); }
   // Indices outside the table are a fault of the view: they are left out rather than read.
   PatchRecord copyCells(const std::vector<int>& rows, const std::vector<int>& columns) const {
-    const ClassSheet& sheet = form_.classSheet();
+    const ClassOverview& sheet = form_.classOverview();
     const std::vector<int> rowIndices = within(rows, sheet.rowCount());
     const std::vector<int> columnIndices = within(columns, sheet.columnCount());
     PatchRecord patch;
@@ -433,20 +465,31 @@ class FormView {
 
   PageRecord classPageRecord() const {
     PageRecord record;
-    record.results = form_.classSheet().message();
+    record.results = form_.state(classMessage_).caption;
     record.rechenweg = form_.copy(classRechenweg_).value_or("");
     return record;
   }
 
+  // The rows as shown: in the order read, decided marks in their cells.
   SheetRecord sheet() const {
-    const ClassSheet& sheet = form_.classSheet();
-    SheetRecord record{sheet.columnTitles(), {}, sheet.message()};
+    const ClassOverview& sheet = form_.classOverview();
+    SheetRecord record{sheet.columnTitles(), {}, form_.state(classMessage_).caption};
+    record.orderColumn = sheet.order().column;
+    record.descending = sheet.order().descending;
+    record.markColumn = sheet.markColumn();
     for (int row = 0; row < sheet.rowCount(); ++row) {
       SheetRowRecord student{
-          sheet.rowHeader(row), sheet.rowSummary(row), !sheet.student(row).error.empty(), {}};
+          sheet.rowHeader(row), sheet.rowSummary(row), sheet.refused(row), {}, {}, -1};
       const int lastColumn = student.refused ? 1 : sheet.columnCount() - 1;
       for (int column = 1; column <= lastColumn; ++column) {
         student.cells.push_back(sheet.cellText(row, column));
+      }
+      const int pasted = sheet.studentAt(row);
+      if (const std::optional<Tie> tie = sheet.tieOf(pasted)) {
+        student.choices = {tie->lower, tie->higher};
+        if (const std::optional<std::string> decided = sheet.decidedMark(pasted)) {
+          student.decided = *decided == tie->higher ? 1 : 0;
+        }
       }
       record.rows.push_back(std::move(student));
     }
@@ -490,6 +533,7 @@ class FormView {
   Form form_;
   int table_ = rowOf("Klasse_Tabelle6");
   int classRechenweg_ = rowOf("Klasse_Rechenweg_Edit6");
+  int classMessage_ = rowOf("Klasse_Meldung_Label6");
 };
 
 FormView* createFormView(std::string decimalSeparator) {
@@ -627,6 +671,28 @@ constexpr std::array kEvents{
         "selectStudent", {Arg{"index", ArgKind::Index}, kNone}, 1,
         [](FormView& form, const Arguments& a) { return form.selectStudent(a.index(0)); },
         FEROLIM_NOTE("the class table's row selected (-1: none)")),
+    event(
+        "decideStudent", {Arg{"index", ArgKind::Index}, Arg{"higher", ArgKind::Index}}, 2,
+        [](FormView& form, const Arguments& a) {
+          return form.decideStudent(a.index(0), a.index(1) != 0);
+        },
+        FEROLIM_NOTE("the tie of the class table's row decided by a click: 1 the higher mark, 0 "
+                     "the lower")),
+    event(
+        "typeOnStudent", {Arg{"index", ArgKind::Index}, Arg{"key", ArgKind::Text}}, 2,
+        [](FormView& form, const Arguments& a) {
+          return form.typeOnStudent(a.index(0), a.text(1));
+        },
+        FEROLIM_NOTE("a key typed on the class table's row: a digit decides its tie, "
+                     "\"Backspace\" or \"Delete\" opens it again")),
+    event(
+        "sortStudents", {Arg{"column", ArgKind::Index}, kNone}, 1,
+        [](FormView& form, const Arguments& a) { return form.sortStudents(a.index(0)); },
+        FEROLIM_NOTE("a click on the class table's column title (0 the name)")),
+    event(
+        "sortStudentsNext", {kNone, kNone}, 0,
+        [](FormView& form, const Arguments&) { return form.sortStudentsNext(); },
+        FEROLIM_NOTE("the class table's key for the next order: name, average, mark, pasted")),
     event(
         "copyCells", {Arg{"rows", ArgKind::Indices}, Arg{"columns", ArgKind::Indices}}, 2,
         [](FormView& form, const Arguments& a) {

@@ -562,7 +562,7 @@ export const scenarios = [
       // The table is one Tab stop, on its selected row.
       await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(2) th');
       await page.press('Tab');
-      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+      await expectFocus(page, 'Klasse_Notenspiegel_Button6', 'Tab from the table');
       await page.press('Tab', { shift: true });
       assert.equal(await focusedRow(page), 'Bernd', 'Shift+Tab back to the selected row');
 
@@ -615,7 +615,7 @@ export const scenarios = [
       await page.press('Tab');
       await expectFocus(page, 'Klasse_Tabelle6', 'Tab from the weights, no class yet');
       await page.press('Tab');
-      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the empty table');
+      await expectFocus(page, 'Klasse_Notenspiegel_Button6', 'Tab from the empty table');
       await runAxe(page, 'Klasse, the empty table focused');
 
       await paste(page, klasse);
@@ -628,7 +628,7 @@ export const scenarios = [
       await page.press('Tab');
       assert.equal(await focusedRow(page), 'Anna', 'Tab from the weights');
       await page.press('Tab');
-      await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+      await expectFocus(page, 'Klasse_Notenspiegel_Button6', 'Tab from the table');
       await page.press('Tab', { shift: true });
 
       // Cell by cell: each cell its own text, with its column's title and the row's name.
@@ -739,7 +739,7 @@ export const scenarios = [
         await page.press('Tab');
         assert.equal(await focusedRow(page), 'Anna', 'Tab from the weights');
         await page.press('Tab');
-        await expectFocus(page, 'Klasse_Kopieren_Button6', 'Tab from the table');
+        await expectFocus(page, 'Klasse_Notenspiegel_Button6', 'Tab from the table');
         assert.ok(start.reasonInFrame >= -0.5, `the refused reason ends ${-start.reasonInFrame} px beyond the frame`);
         assert.ok(start.reasonInRow >= -0.5, 'the refused reason within its row');
         assert.ok(start.rowHeights.every((height) => height >= 24), `row heights ${start.rowHeights}`);
@@ -900,7 +900,9 @@ export const scenarios = [
         await showPage(page, name);
         await runAxe(page, `${name} ready`);
         const button = await page.eval((panel) => {
-          const found = document.getElementById(panel).querySelector('button.calc');
+          const found = [...document.getElementById(panel).querySelectorAll('button.calc')].find(
+            (button) => button.getClientRects().length > 0,
+          );
           return found ? found.id : null;
         }, `panel-${name}`);
         if (button) {

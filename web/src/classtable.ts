@@ -8,6 +8,8 @@ import type { Sheet } from './contract';
 // The layout's controls that the view treats apart: the copy button copies the results when
 // clicked, and the Rechenweg field shows the selected student's worked calculation.
 export const classCopyButton = 'Klasse_Kopieren_Button6';
+// The Notenspiegel's copy button copies it when clicked.
+export const spiegelCopyButton = 'Klasse_Spiegel_Kopieren_Button6';
 export const classRechenweg = 'Klasse_Rechenweg_Edit6';
 
 // The table's rows, one a student.
@@ -54,12 +56,21 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   const doc = table.ownerDocument;
   const head = doc.createElement('thead');
   const titleRow = doc.createElement('tr');
-  for (const title of sheet.titles) {
+  // A title's click sorts by its column (the key S goes through the orders); the table stays
+  // one Tab stop, so the titles' buttons are none.
+  sheet.titles.forEach((title, column) => {
     const cell = doc.createElement('th');
     cell.scope = 'col';
-    cell.textContent = title;
+    const sort = doc.createElement('button');
+    sort.type = 'button';
+    sort.className = 'sort';
+    sort.tabIndex = -1;
+    sort.dataset.column = String(column);
+    sort.textContent = title;
+    cell.appendChild(sort);
+    if (column === sheet.orderColumn) cell.setAttribute('aria-sort', sheet.descending ? 'descending' : 'ascending');
     titleRow.appendChild(cell);
-  }
+  });
   head.appendChild(titleRow);
   const body = doc.createElement('tbody');
   const resultColumns = Math.max(sheet.titles.length - 1, 1);
@@ -71,7 +82,7 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
     header.tabIndex = -1;
     header.textContent = student.header;
     line.appendChild(header);
-    for (const text of student.cells) {
+    student.cells.forEach((text, at) => {
       const cell = doc.createElement('td');
       cell.tabIndex = -1;
       if (student.refused) {
@@ -85,14 +96,84 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
       } else {
         cell.textContent = text;
       }
+      if (at + 1 === sheet.markColumn && student.choices.length === 2) {
+        addTieChoice(cell, student.header, student.choices, student.decided);
+      }
       line.appendChild(cell);
-    }
+    });
     if (student.refused) line.classList.add('refused');
     body.appendChild(line);
   }
   // A grid, so that a reader hands the arrow keys to the table instead of reading on with them.
   table.setAttribute('role', 'grid');
   table.setAttribute('aria-readonly', 'true');
+  table.replaceChildren(head, body);
+}
+
+// The two marks of a tie as buttons in its cell, once decided the other mark only; they take no
+// focus, since the keys decide on the row (a mark's last digit, Backspace to open it again).
+function addTieChoice(cell: HTMLTableCellElement, name: string, choices: string[], decided: number): void {
+  const doc = cell.ownerDocument;
+  choices.forEach((mark, index) => {
+    if (index === decided) return;
+    const button = doc.createElement('button');
+    button.type = 'button';
+    button.className = 'tie';
+    button.tabIndex = -1;
+    button.dataset.higher = String(index);
+    button.textContent = mark;
+    button.setAttribute('aria-label', `${name}: Note ${mark} geben`);
+    cell.append(' ', button);
+  });
+}
+
+// Draws a bar chart from the model's grid text: the titles' line, then the counts' line, each
+// line's first cell its header. The last two columns (the open ties and the errors) stand apart.
+export function drawChart(chart: HTMLElement, text: string): void {
+  const doc = chart.ownerDocument;
+  const [titles = '', counts = ''] = text.split('\n');
+  const labels = titles.split('\t').slice(1);
+  const values = counts.split('\t').slice(1).map(Number);
+  const highest = Math.max(1, ...values);
+  const slots = labels.map((label, at) => {
+    const slot = doc.createElement('div');
+    slot.className = at >= labels.length - 2 ? 'slot apart' : 'slot';
+    const count = doc.createElement('span');
+    count.className = 'count';
+    count.textContent = String(values[at] ?? 0);
+    const bar = doc.createElement('span');
+    bar.className = 'bar';
+    bar.style.height = `${(100 * (values[at] ?? 0)) / highest}%`;
+    const mark = doc.createElement('span');
+    mark.className = 'mark';
+    mark.textContent = label;
+    const room = doc.createElement('span');
+    room.className = 'room';
+    room.append(count, bar);
+    slot.append(room, mark);
+    return slot;
+  });
+  chart.replaceChildren(...slots);
+}
+
+// A small table from the model's text: tab-separated lines, the first the column titles (its
+// first cell the corner's), the first cell of every other line its row's header.
+export function fillGrid(table: HTMLTableElement, text: string): void {
+  const doc = table.ownerDocument;
+  const lines = text ? text.split('\n') : [];
+  const head = doc.createElement('thead');
+  const body = doc.createElement('tbody');
+  lines.forEach((line, at) => {
+    const row = doc.createElement('tr');
+    line.split('\t').forEach((cellText, column) => {
+      const cell = doc.createElement(at === 0 || column === 0 ? 'th' : 'td');
+      if (at === 0) (cell as HTMLTableCellElement).scope = 'col';
+      else if (column === 0) (cell as HTMLTableCellElement).scope = 'row';
+      cell.textContent = cellText;
+      row.appendChild(cell);
+    });
+    (at === 0 ? head : body).appendChild(row);
+  });
   table.replaceChildren(head, body);
 }
 

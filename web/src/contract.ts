@@ -13,7 +13,9 @@ export type Kind =
   | 'display'
   | 'button'
   | 'memo'
-  | 'table';
+  | 'table'
+  | 'chart'
+  | 'grid';
 
 // never: neither Tab nor a click focuses it (frames, labels, result fields); entry: Tab while a tab
 // stop, and a click; choice: Tab while a tab stop, a click chooses without focusing; reading: a
@@ -63,6 +65,8 @@ export interface LayoutRow {
   noTabStop: boolean;
   // a page's main result field: the error display
   mainResult: boolean;
+  // a button that stays pressed (its `checked`) while what it opens is open
+  toggle: boolean;
   // a label: the field it names
   labelFor: string | null;
   // radio buttons of one exclusive group share it
@@ -115,6 +119,10 @@ export interface SheetRow {
   refused: boolean;
   // the result columns' texts
   cells: string[];
+  // a tie's two marks ("2", "3"), lower first; empty without a tie
+  choices: string[];
+  // which of the choices is decided: 0 or 1; -1 while open
+  decided: number;
 }
 
 // The page "Klasse"'s table as the model shows it.
@@ -122,8 +130,14 @@ export interface Sheet {
   // the column titles, the name's first
   titles: string[];
   rows: SheetRow[];
-  // the last paste's outcome
+  // the last paste's outcome, the open decisions
   message: string;
+  // the column the rows are sorted by (0 the name); -1: pasted order
+  orderColumn: number;
+  // sorted down rather than up
+  descending: boolean;
+  // the whole mark's column (0 the name); -1 for none
+  markColumn: number;
 }
 
 // What a copy puts on the clipboard.
@@ -173,6 +187,15 @@ export interface Events {
   pasteClass: { args: [text: string]; answer: Patch };
   // the class table's row selected (-1: none)
   selectStudent: { args: [index: number]; answer: Patch };
+  // the tie of the class table's row decided by a click: 1 the higher mark, 0 the lower
+  decideStudent: { args: [index: number, higher: number]; answer: Patch };
+  // a key typed on the class table's row: a digit decides its tie, "Backspace" or "Delete" opens it
+  // again
+  typeOnStudent: { args: [index: number, key: string]; answer: Patch };
+  // a click on the class table's column title (0 the name)
+  sortStudents: { args: [column: number]; answer: Patch };
+  // the class table's key for the next order: name, average, mark, pasted
+  sortStudentsNext: { args: []; answer: Patch };
   // the class table's cells by index, tab-separated; one cell as itself
   copyCells: { args: [rows: number[], columns: number[]]; answer: Patch };
 }

@@ -258,6 +258,8 @@ class Builder {
         button.className = 'calc';
         button.textContent = caption;
         if (name) button.setAttribute('aria-label', name);
+        // stays pressed while what it opens is open
+        if (row.toggle) button.setAttribute('aria-pressed', 'false');
         box = target = button;
         break;
       }
@@ -288,6 +290,27 @@ class Builder {
         frame.appendChild(table);
         box = frame;
         target = table;
+        break;
+      }
+      case 'chart': {
+        // A bar chart the view draws from the model's counts; a reader hears its text
+        // alternative, the same counts in words.
+        const chart = doc.createElement('div');
+        chart.id = row.name;
+        chart.className = 'chart';
+        chart.setAttribute('role', 'img');
+        chart.setAttribute('aria-label', name || row.name);
+        box = target = chart;
+        break;
+      }
+      case 'grid': {
+        // A small table of the model's text, read as any table.
+        const grid = doc.createElement('table');
+        grid.id = row.name;
+        grid.className = 'grid';
+        grid.tabIndex = 0;
+        if (name) grid.setAttribute('aria-label', name);
+        box = target = grid;
         break;
       }
       default:

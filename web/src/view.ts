@@ -7,6 +7,8 @@ import {
   cellAfterKey,
   classCopyButton,
   currentCell,
+  drawChart,
+  fillGrid,
   fillSheet,
   markCurrent,
   markSelected,
@@ -14,6 +16,7 @@ import {
   rowIndex,
   selectedCells,
   selectedRow,
+  spiegelCopyButton,
   studentCell,
 } from './classtable';
 import type { ControlPatch, Kind, LayoutRow, PageModel, PageState, Patch } from './contract';
@@ -186,7 +189,7 @@ export class View {
       }
       if (this.controls.get(button.id)?.kind === 'button') {
         this.apply(this.model.call('press', button.id));
-        if (button.id === classCopyButton) {
+        if (button.id === classCopyButton || button.id === spiegelCopyButton) {
           const results = this.model.call('copy', button.id).clipboard?.text;
           if (results) this.copyText(results);
         }
@@ -200,8 +203,21 @@ export class View {
     });
     this.root.addEventListener('click', (event) => {
       const table = (event.target as HTMLElement).closest<HTMLTableElement>('table.results');
-      const cell = table ? studentCell(table, event.target) : undefined;
-      if (table && cell) this.selectCell(table, cell);
+      if (!table) return;
+      // a column title's click sorts; a tie's mark decides it
+      const sort = (event.target as HTMLElement).closest<HTMLElement>('button.sort');
+      if (sort) {
+        this.changeTable(table, this.model.call('sortStudents', Number(sort.dataset.column)));
+        return;
+      }
+      const cell = studentCell(table, event.target);
+      const tie = (event.target as HTMLElement).closest<HTMLElement>('button.tie');
+      if (cell && tie) {
+        const index = rowIndex(table, cell.parentElement);
+        this.changeTable(table, this.model.call('decideStudent', index, Number(tie.dataset.higher)));
+        return;
+      }
+      if (cell) this.selectCell(table, cell);
     });
     this.root.addEventListener('keydown', (event) => this.tableKey(event));
     // The table is one Tab stop, on its current cell: a focus given to the table, or by a click
@@ -312,8 +328,17 @@ export class View {
     }
     const table = this.tableName ? this.control(this.tableName) : undefined;
     if (table && table.target instanceof HTMLTableElement) {
+      // A table drawn anew keeps the focus on its current cell.
+      const focused = table.target.contains(document.activeElement);
       if (patch.sheet) fillSheet(table.target, patch.sheet);
       if (patch.selected !== null) markSelected(table.target, patch.selected);
+      if (focused && patch.sheet && !patch.focus) {
+        const current = currentCell(table.target);
+        if (current) {
+          current.focus();
+          reveal(table.target, current);
+        }
+      }
     }
     if (patch.focus) {
       const control = this.control(patch.focus);
@@ -336,7 +361,21 @@ export class View {
         if (target.value !== change.text) target.value = change.text;
       } else if (kind === 'memo' && target.textContent !== change.text) {
         target.textContent = change.text;
+      } else if (kind === 'chart' && target.dataset.grid !== change.text) {
+        target.dataset.grid = change.text;
+        drawChart(target, change.text);
+      } else if (kind === 'grid' && target instanceof HTMLTableElement && target.dataset.grid !== change.text) {
+        target.dataset.grid = change.text;
+        fillGrid(target, change.text);
       }
+    }
+    // The chart's text alternative: its counts in words, else its name.
+    if (kind === 'chart') {
+      const words = change.description || this.layout.get(control.name)?.readerName || control.name;
+      if (target.getAttribute('aria-label') !== words) target.setAttribute('aria-label', words);
+    }
+    if (kind === 'button' && target.hasAttribute('aria-pressed')) {
+      target.setAttribute('aria-pressed', String(change.checked));
     }
     // Which page is in front is the tab list's: a page's own visibility is not its panel's.
     if (change.shown !== undefined && kind !== 'page' && box.hidden === change.shown) box.hidden = !change.shown;
@@ -375,6 +414,15 @@ export class View {
     }
   }
 
+  // An event on the table's rows (a sort, a decision): the patch applied, the selection and the
+  // focus kept on the current cell.
+  private changeTable(table: HTMLTableElement, patch: Patch): void {
+    const hadFocus = table.contains(document.activeElement);
+    this.apply(patch);
+    const current = currentCell(table);
+    if (current && !hadFocus) current.focus();
+  }
+
   // Makes `cell` the current cell, with the focus, and its row the selected student. A move to
   // another row keeps the column where it is (`keepColumn`), through a refused row too.
   private selectCell(table: HTMLTableElement, cell: HTMLTableCellElement, keepColumn = false): void {
@@ -397,6 +445,22 @@ export class View {
     const frame = table.parentElement!;
     const row = cell.parentElement as HTMLTableRowElement;
     const pageRows = Math.max(1, Math.floor(frame.clientHeight / Math.max(row.offsetHeight, 1)) - 1);
+    const index = rowIndex(table, row);
+    if (!event.ctrlKey && /^[0-9]$/.test(event.key)) {
+      event.preventDefault();
+      this.changeTable(table, this.model.call('typeOnStudent', index, event.key));
+      return;
+    }
+    if (!event.ctrlKey && (event.key === 'Backspace' || event.key === 'Delete')) {
+      event.preventDefault();
+      this.changeTable(table, this.model.call('typeOnStudent', index, 'Backspace'));
+      return;
+    }
+    if (!event.ctrlKey && (event.key === 's' || event.key === 'S')) {
+      event.preventDefault();
+      this.changeTable(table, this.model.call('sortStudentsNext'));
+      return;
+    }
     const next = cellAfterKey(table, cell, event.key, event.ctrlKey, pageRows);
     if (!next) return;
     event.preventDefault();
