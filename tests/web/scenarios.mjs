@@ -776,6 +776,13 @@ export const scenarios = [
         });
         assert.ok(first >= -1, `the first result cell ${-first} px under the names`);
         await runAxe(page, 'Klasse at 360 px');
+        // The tabs keep to one line on a tablet and at the narrowest window of the desktop layout.
+        for (const width of [768, 800]) {
+          await page.setViewport({ width, height: 1000 });
+          const tabs = await page.eval(() =>
+            [...document.querySelectorAll('[role="tab"]:not([aria-selected="true"])')].map((tab) => Math.round(tab.getBoundingClientRect().top)));
+          assert.equal(new Set(tabs).size, 1, `the tabs in one line at ${width} px (${tabs})`);
+        }
       } finally {
         await page.setViewport({ width: 1024, height: 768 });
       }
