@@ -527,6 +527,110 @@ export const scenarios = [
     },
   },
   {
+    name: 'Klasse: ties decided by keyboard and click, a sort for reading, the Notenspiegel in words and copied, nothing kept after a reload',
+    real: true,
+    lang: 'de-DE',
+    async run({ page, site }) {
+      await open(page, site);
+      const before = site.requests.length;
+      await showPage(page, 'Klasse');
+      await page.click('Klasse_KA0_Radio6');
+      // Emil's grades and Ida's lie half-way; Greta's row is refused.
+      await paste(page, 'Anna\t3\t2\t3\nEmil\t2\t3\nBen\t1\t2\t2\nGreta\t2\t7\nIda\t3\t4\n');
+      const mark = (row) =>
+        page.eval((at) => document.querySelector(`#Klasse_Tabelle6 tbody tr:nth-child(${at}) td:nth-of-type(4)`).firstChild.textContent, row);
+      const names = () => page.eval(() => [...document.querySelectorAll('#Klasse_Tabelle6 tbody th')].map((cell) => cell.textContent));
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '5 Schüler, 1 davon mit Fehler, 2 Entscheidungen offen');
+      assert.equal(await mark(2), '2 oder 3');
+
+      // By keyboard: the mark's digit on the row; the focus stays on it.
+      await page.press('ArrowDown');
+      await page.press('5');
+      assert.equal(await mark(2), '2 oder 3', 'a digit of neither mark');
+      await page.press('3');
+      assert.equal(await mark(2), '3, entschieden');
+      assert.equal(await focusedRow(page), 'Emil', 'the focus after deciding');
+      assert.equal(await page.eval(() => document.querySelector('#Klasse_Tabelle6 tbody tr:nth-child(2)').getAttribute('aria-label')),
+        'Emil, Durchschnitt 2,500, Note 3, entschieden');
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '5 Schüler, 1 davon mit Fehler, 1 Entscheidung offen');
+      assert.match(await page.eval(() => document.querySelector('#panel-Klasse details.rechenweg .lines').textContent),
+        /\nEntschieden: 3$/, 'the Rechenweg says so');
+      await page.press('Backspace');
+      assert.equal(await mark(2), '2 oder 3', 'Backspace opens it again');
+      await page.press('2');
+      // By click: a mark's button in the row.
+      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(5) button.tie');
+      assert.equal(await mark(5), '3, entschieden');
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '5 Schüler, 1 davon mit Fehler, alle Entscheidungen getroffen');
+
+      // Copies give the decided marks as numbers, in pasted order whatever the order shown.
+      await watchCopies(page);
+      const results = 'Anna\t\t2,667\t2,667\t3\nEmil\t\t2,500\t2,500\t2\nBen\t\t1,667\t1,667\t2\n' +
+        'Greta\tZeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\nIda\t\t3,500\t3,500\t3\n';
+      await page.eval(() => document.querySelector('#Klasse_Tabelle6 tbody th').focus());
+      await page.press('s');
+      assert.deepEqual(await names(), ['Anna', 'Ben', 'Emil', 'Greta', 'Ida'], 'S: by name');
+      assert.ok(await page.eval(() => document.activeElement.closest('#Klasse_Tabelle6') !== null), 'the focus stays in the table');
+      await page.clickSelector('#Klasse_Tabelle6 thead button.sort[data-column="3"]');
+      assert.deepEqual(await names(), ['Ben', 'Emil', 'Anna', 'Ida', 'Greta'], 'a click on "Durchschnitt"');
+      assert.equal(await page.eval(() => document.querySelector('#Klasse_Tabelle6 thead th[aria-sort]').textContent), 'Durchschnitt');
+      await page.click('Klasse_Kopieren_Button6');
+      assert.equal(await copied(page), results, '"Ergebnisse kopieren" after a sort');
+
+      // The Notenspiegel: off until asked for; its chart's text alternative, its table, its copy.
+      assert.equal(await shown(page, 'Klasse_Diagramm6'), false);
+      await page.click('Klasse_Notenspiegel_Button6');
+      assert.equal(await page.eval(() => document.getElementById('Klasse_Notenspiegel_Button6').getAttribute('aria-pressed')), 'true');
+      assert.equal(await shown(page, 'Klasse_Diagramm6'), true);
+      assert.equal(await shown(page, 'Klasse_NotenW_Radio6'), false, 'the choices make room');
+      const chart = await page.eval(() => {
+        const element = document.getElementById('Klasse_Diagramm6');
+        return { role: element.getAttribute('role'), name: element.getAttribute('aria-label'), bars: element.querySelectorAll('.bar').length };
+      });
+      assert.deepEqual(chart, {
+        role: 'img',
+        name: 'Notenspiegel: Note 1: 0 Schüler, Note 2: 2 Schüler, Note 3: 2 Schüler, Note 4: 0 Schüler, ' +
+          'Note 5: 0 Schüler, Note 6: 0 Schüler, offen: 0 Schüler, mit Fehler: 1 Schüler',
+        bars: 8,
+      });
+      const grid = await page.eval(() => {
+        const table = document.getElementById('Klasse_Spiegel_Tabelle6');
+        return {
+          name: table.getAttribute('aria-label'),
+          rows: [...table.rows].map((row) => [...row.cells].map((cell) => `${cell.tagName === 'TH' ? cell.scope : 'td'}:${cell.textContent}`).join(' ')),
+        };
+      });
+      assert.deepEqual(grid, {
+        name: 'Notenspiegel als Tabelle',
+        rows: ['col:Note col:1 col:2 col:3 col:4 col:5 col:6 col:offen col:Fehler',
+          'row:Anzahl td:0 td:2 td:2 td:0 td:0 td:0 td:0 td:1'],
+      });
+      assert.equal(await caption(page, 'Klasse_Mittel_Label6'), 'Mittel der Durchschnitte: 2,584     Mittel der Noten: 2,500');
+      await page.click('Klasse_Spiegel_Kopieren_Button6');
+      assert.equal(await copied(page), 'Note\tAnzahl\n1\t0\n2\t2\n3\t2\n4\t0\n5\t0\n6\t0\noffen\t0\nFehler\t1\n' +
+        'Mittel der Durchschnitte\t2,584\nMittel der Noten\t2,500\n', '"Notenspiegel kopieren"');
+      await runAxe(page, 'Klasse with the Notenspiegel open');
+
+      // Nothing sent, nothing stored: after a reload the page knows no class.
+      await sleep(300);
+      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
+      assert.deepEqual(sent, [], 'requests while deciding, sorting and copying');
+      const stored = await page.eval(async () => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        session: sessionStorage.length,
+        databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+      }));
+      assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 }, 'nothing stored');
+      await page.reload();
+      await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the page to be ready again');
+      await showPage(page, 'Klasse');
+      assert.equal(await page.eval(() => document.querySelectorAll('#Klasse_Tabelle6 tbody tr').length), 0, 'no class after a reload');
+      assert.equal(await shown(page, 'Klasse_Diagramm6'), false, 'no Notenspiegel after a reload');
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '');
+    },
+  },
+  {
     name: 'Klasse: a selected row shows its Rechenweg or its reason, by key and by click; a bad paste says why',
     real: true,
     lang: 'de-DE',
