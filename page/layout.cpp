@@ -466,9 +466,15 @@ FocusRule focusRuleOf(int row) {
   return FocusRule::Never;
 }
 
+// The message in one write, without printf, which would otherwise be all of printf the browser's
+// module carries.
 void failLoudly(std::string_view what, std::string_view name) {
-  std::fprintf(stderr, "Ferolim: %.*s \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
-               static_cast<int>(name.size()), name.data());
+  std::string message = "Ferolim: ";
+  message += what;
+  message += " \"";
+  message += name;
+  message += "\"\n";
+  std::fwrite(message.data(), 1, message.size(), stderr);
   std::fflush(stderr);
   std::abort();
 }

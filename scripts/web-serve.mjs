@@ -29,10 +29,26 @@ const types = {
 const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.svg', '.txt']);
 const gzipped = new Map(); // file and its time of change -> its gzip bytes
 
-export const contentSecurityPolicy =
-  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
-  "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; " +
-  "base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+// The page's own policy (its meta tag, which holds the hashes of its inline style sheet and
+// script), and what only a header can say: no framing.
+const policies = new Map(); // the page and its time of change -> its policy
+function contentSecurityPolicy(root) {
+  let page = '';
+  try {
+    const file = path.join(root, 'index.html');
+    const key = `${file}@${statSync(file).mtimeMs}`;
+    if (policies.has(key)) return policies.get(key);
+    page = readFileSync(file, 'utf8');
+    policies.set(key, policyOf(page));
+  } catch {
+    // no page: the strictest policy
+  }
+  return policyOf(page);
+}
+function policyOf(page) {
+  const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(page);
+  return `${meta ? meta[1] : "default-src 'self'"}; frame-ancestors 'none'`;
+}
 
 // Starts serving `root`; resolves to { url, requests, statuses, hold(path), close() } once it
 // listens. `requests` lists every path asked for, in order, and `statuses` the status of each
@@ -64,7 +80,7 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
         'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
         'Content-Length': size,
         'Cache-Control': 'no-cache',
-        'Content-Security-Policy': contentSecurityPolicy,
+        'Content-Security-Policy': contentSecurityPolicy(base),
         'X-Content-Type-Options': 'nosniff',
         'Referrer-Policy': 'no-referrer',
         Vary: 'Accept-Encoding',

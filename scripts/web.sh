@@ -50,6 +50,7 @@ else
   fi
 fi
 step "Type-checking the browser view" web/node_modules/.bin/tsc -p web
+step "Type-checking the service worker" web/node_modules/.bin/tsc -p web/sw
 step "Building the site (build-web/site/)" \
   node web/build.mjs --module "$module_dir" --out build-web/site
 

@@ -2,18 +2,30 @@
 // in it (the module run under Node, its layout rows and start state rendered by the view's own
 // code into a DOM, see src/render.ts), its style sheet, the web app manifest and icons, the
 // WebAssembly module (ferolim.js and ferolim.wasm, made by the wasm build) and the service
-// worker that Workbox writes with the list of every file to keep offline.
+// worker (src/../sw/sw.ts) with the list of every file to keep offline. The style sheet and the
+// script that keeps the first keys (boot.js) are written into the page, so that its first answer
+// holds everything the first screen needs.
 //   node build.mjs --module DIR --out DIR
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  renameSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import * as esbuild from 'esbuild';
 import { JSDOM } from 'jsdom';
-import { generateSW } from 'workbox-build';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '..');
@@ -111,7 +123,7 @@ const style = await esbuild.build({
   write: false,
   logLevel: 'warning',
 });
-writeFileSync(path.join(out, 'style.css'), style.outputFiles[0].text + placeRules);
+const styleText = style.outputFiles[0].text + placeRules;
 
 // The module's .wasm is fetched as soon as the page starts (its loader would ask for it only once
 // it runs); a module without one (the tests' stand-in) drops that hint.
@@ -169,30 +181,60 @@ const named = (file) => {
   rewrite(file, quoted.map(([from, to]) => [`"${from}"`, `"${to}"`]));
 };
 const pngs = [180, 192, 512].map((size) => `icons/ferolim-${size}.png`);
-hashAll(['ferolim.wasm', 'separator.js', 'style.css', 'icons/ferolim.svg', ...pngs]);
+hashAll(['ferolim.wasm', 'separator.js', 'icons/ferolim.svg', ...pngs]);
 named('ferolim.js');
 hashAll(['ferolim.js']);
 const separatorName = ['"separator.js"', `"${names.get('separator.js')}"`];
 rewrite('app.js', [['"./ferolim.js"', `"./${names.get('ferolim.js')}"`], separatorName]);
 rewrite('boot.js', [separatorName]);
-hashAll(['app.js', 'boot.js']);
+hashAll(['app.js']);
 named('index.html');
 named('manifest.webmanifest');
 
-const { count, size, warnings } = await generateSW({
-  globDirectory: out,
-  globPatterns: ['**/*.{html,js,css,wasm,webmanifest,svg,png}'],
-  swDest: path.join(out, 'sw.js'),
-  inlineWorkboxRuntime: true,
-  mode: 'production',
-  sourcemap: false,
-  cleanupOutdatedCaches: true,
-  clientsClaim: true,
-  skipWaiting: true,
-  navigateFallback: 'index.html',
-  dontCacheBustURLsMatching: /\.[0-9a-f]{10}\.[a-z]+$/,
-  cacheId: 'ferolim',
-  maximumFileSizeToCacheInBytes: 8 * 1024 * 1024,
+// The style sheet and boot.js inside the page, each allowed by its hash in the page's Content
+// Security Policy (web-serve.mjs sends the page's own).
+{
+  const page = path.join(out, 'index.html');
+  const boot = readFileSync(path.join(out, 'boot.js'), 'utf8').trim();
+  rmSync(path.join(out, 'boot.js'));
+  if (/<\/(script|style)/i.test(boot + styleText)) throw new Error('an inline script or style would end early');
+  const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+  rewrite('index.html', [
+    ['<link rel="stylesheet" href="style.css">', `<style>${styleText}</style>`],
+    ['<script src="boot.js"></script>', `<script>${boot}</script>`],
+    ["style-src 'self'", `style-src 'self' ${sha256(styleText)}`],
+    ["script-src 'self' 'wasm-unsafe-eval'", `script-src 'self' 'wasm-unsafe-eval' ${sha256(boot)}`],
+  ]);
+  if (readFileSync(page, 'utf8').includes('style.css')) throw new Error('the page still names style.css');
+}
+
+// The service worker, with every file of the site (the page as index.html) and a version named
+// after their contents.
+const siteFiles = [];
+const walk = (dir) => {
+  for (const entry of readdirSync(path.join(out, dir), { withFileTypes: true })) {
+    const file = dir ? `${dir}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) walk(file);
+    else siteFiles.push(file);
+  }
+};
+walk('');
+siteFiles.sort();
+const version = createHash('sha256');
+for (const file of siteFiles) version.update(file).update(readFileSync(path.join(out, file)));
+await esbuild.build({
+  entryPoints: [path.join(here, 'sw', 'sw.ts')],
+  bundle: true,
+  format: 'iife',
+  target: targets,
+  minify: true,
+  legalComments: 'none',
+  outfile: path.join(out, 'sw.js'),
+  logLevel: 'warning',
+  define: {
+    FEROLIM_FILES: JSON.stringify(siteFiles),
+    FEROLIM_VERSION: JSON.stringify(version.digest('hex').slice(0, 10)),
+  },
 });
-for (const warning of warnings) console.warn(warning);
-console.log(`site in ${out}: ${count} files kept offline, ${Math.round(size / 1024)} KiB`);
+const size = siteFiles.reduce((sum, file) => sum + statSync(path.join(out, file)).size, 0);
+console.log(`site in ${out}: ${siteFiles.length} files kept offline, ${Math.round(size / 1024)} KiB`);

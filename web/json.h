@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,9 +26,10 @@ class Json {
           break;
         default:
           if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out_ += escaped;
+            constexpr std::string_view kHex = "0123456789abcdef";
+            out_ += "\\u00";
+            out_ += kHex[static_cast<unsigned char>(c) >> 4];
+            out_ += kHex[static_cast<unsigned char>(c) & 0xF];
           } else {
             out_ += c;
           }
@@ -37,7 +38,21 @@ class Json {
     out_ += '"';
     needsComma_ = true;
   }
-  void number(int value) { literal(std::to_string(value)); }
+  void number(int value) {
+    // The digits by hand: the standard library's integer texts bring printf into the module.
+    char digits[12];
+    char* at = digits + sizeof digits;
+    unsigned magnitude =
+        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+      *--at = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+      *--at = '-';
+    }
+    literal(std::string_view(at, static_cast<std::size_t>(digits + sizeof digits - at)));
+  }
   void boolean(bool value) { literal(value ? "true" : "false"); }
   void null() { literal("null"); }
   // A member of an object: its value follows.
