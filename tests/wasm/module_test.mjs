@@ -113,6 +113,8 @@ test('the page Klasse: a pasted class as a table, its rows read whole, copied ba
     summary: 'Anna, Durchschnitt 3,050, Note 3',
     refused: false,
     cells: ['2,000', '3,500', '3,050', '3'],
+    choices: [],
+    decided: -1,
   });
   assert.equal(sheet.rows[1].header, 'Bernd \\ B.', 'a name with a backslash stays whole');
   assert.equal(sheet.rows[1].refused, true);
@@ -255,6 +257,10 @@ test('every answer has the keys contract.ts gives it, no more and no fewer', () 
     ['paste', ['P1_Edit2', '09\t12']],
     ['pasteClass', ['Anna\t2\t3\nBernd\t7\n']],
     ['selectStudent', [1]],
+    ['decideStudent', [0, 1]],
+    ['typeOnStudent', [0, 'Backspace']],
+    ['sortStudents', [0]],
+    ['sortStudentsNext', []],
     ['copyCells', [[0, 1], [0, 1]]],
     ['copy', ['Klasse_Rechenweg_Edit6']],
   ];

@@ -33,6 +33,7 @@ const layout = rows.map((row) => ({
   checked: false,
   noTabStop: false,
   mainResult: false,
+  toggle: false,
   labelFor: null,
   group: null,
   page: null,
