@@ -175,6 +175,13 @@ async function reading(page) {
         said.row = headers.filter((cell) => cell.scope === 'row').map((cell) => cell.textContent).join();
         said.rowName = text.accessibleText(element.parentElement);
       }
+      const describedBy = element.getAttribute('aria-describedby');
+      if (describedBy) {
+        said.description = describedBy
+          .split(' ')
+          .map((id) => text.accessibleText(document.getElementById(id)))
+          .join(' ');
+      }
       return said;
     } finally {
       window.axe.teardown();
@@ -725,7 +732,7 @@ export const scenarios = [
       await paste(page, klasse);
       assert.deepEqual(await status(), { role: 'status', hidden: false, text: '3 Schüler eingefügt, 1 davon mit Fehler', same: true });
       assert.deepEqual(await reading(page), { role: 'rowheader', name: 'Anna', column: 'Name', row: '',
-        rowName: 'Anna, Durchschnitt 3,375, Note 3' }, 'after the paste');
+        rowName: 'Anna, Durchschnitt 3,375, Note 3', description: 'Anna, Durchschnitt 3,375, Note 3' }, 'after the paste');
       // One Tab stop, in every engine: the frame that scrolls the table is none.
       await page.press('Tab', { shift: true });
       await expectFocus(page, 'Klasse_KA_W30_Radio6', 'Shift+Tab from the table');
@@ -756,7 +763,8 @@ export const scenarios = [
           'Carla, Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)')],
         // and the column stays where it was
         ['ArrowUp', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
-        ['Home', { role: 'rowheader', name: 'Bernd', column: 'Name', row: '', rowName: 'Bernd, Durchschnitt 1,850, Note 2' }],
+        ['Home', { role: 'rowheader', name: 'Bernd', column: 'Name', row: '', rowName: 'Bernd, Durchschnitt 1,850, Note 2',
+          description: 'Bernd, Durchschnitt 1,850, Note 2' }],
         ['End', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
         ['ArrowLeft', cell('1,850', 'Durchschnitt', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
       ];
@@ -770,7 +778,7 @@ export const scenarios = [
       await runAxe(page, 'Klasse, a result cell focused');
       await page.press('Home', { control: true });
       assert.deepEqual(await reading(page), { role: 'rowheader', name: 'Anna', column: 'Name', row: '',
-        rowName: 'Anna, Durchschnitt 3,375, Note 3' }, 'Ctrl+Home');
+        rowName: 'Anna, Durchschnitt 3,375, Note 3', description: 'Anna, Durchschnitt 3,375, Note 3' }, 'Ctrl+Home');
       await page.press('End', { control: true });
       assert.equal((await reading(page)).row, 'Carla', 'Ctrl+End');
       // A click makes the cell the current one.

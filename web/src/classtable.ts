@@ -50,7 +50,7 @@ function columnOf(cell: HTMLTableCellElement): number {
 // where the paste had none) and the result cells; a refused row's reason spans the result
 // columns. Each cell is named by its own text and read with its column's title, as in any
 // table; the row's summary ("Anna, Durchschnitt 3,375, Note 3") is the row's own name, for a
-// reader that asks for the row, never a cell's. The one Tab stop is the current cell (the table
+// reader that asks for the row, and the name cell's description, never a cell's name. The one Tab stop is the current cell (the table
 // itself while it is empty), which markSelected places.
 export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   const doc = table.ownerDocument;
@@ -74,13 +74,16 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
   head.appendChild(titleRow);
   const body = doc.createElement('tbody');
   const resultColumns = Math.max(sheet.titles.length - 1, 1);
-  for (const student of sheet.rows) {
+  sheet.rows.forEach((student, index) => {
     const line = doc.createElement('tr');
+    line.id = `${table.id}-${index}`;
     line.setAttribute('aria-label', student.summary);
     const header = doc.createElement('th');
     header.scope = 'row';
     header.tabIndex = -1;
     header.textContent = student.header;
+    // the name cell tells the summary after the name, as the desktop's does
+    header.setAttribute('aria-describedby', line.id);
     line.appendChild(header);
     student.cells.forEach((text, at) => {
       const cell = doc.createElement('td');
@@ -103,7 +106,7 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
     });
     if (student.refused) line.classList.add('refused');
     body.appendChild(line);
-  }
+  });
   // A grid, so that a reader hands the arrow keys to the table instead of reading on with them.
   table.setAttribute('role', 'grid');
   table.setAttribute('aria-readonly', 'true');
