@@ -174,15 +174,18 @@ void CalculatorPage::draw() {
                      : (written != nullptr ? std::string_view(*written) : std::string_view()));
   }
   controls().setError(mainResult_, refused);
-  // Every refused field marked, with its own reason.
-  std::vector<const Fehlerstelle*> refusalOf(layoutRows().size(), nullptr);
+  // Every refused field marked, with its own reason; a field refused twice keeps the last.
+  std::vector<std::pair<int, const Fehlerstelle*>> refusedFields;
   for (const Fehlerstelle& stelle : outcome_.refusals) {
     if (const std::optional<int> field = fieldOfRefusal(stelle)) {
-      refusalOf[std::size_t(*field)] = &stelle;
+      refusedFields.emplace_back(*field, &stelle);
     }
   }
   const auto drawRefusal = [&](int row) {
-    const Fehlerstelle* stelle = refusalOf[std::size_t(row)];
+    const Fehlerstelle* stelle = nullptr;
+    for (const auto& [field, refusal] : refusedFields) {
+      stelle = field == row ? refusal : stelle;
+    }
     controls().setRefused(row, stelle != nullptr);
     controls().setDescription(row, stelle != nullptr ? refusalReason(*stelle) : std::string());
   };
