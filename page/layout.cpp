@@ -306,7 +306,7 @@ constexpr LayoutRow kLayout[] = {
     {Table,   "Klasse_Tabelle6",          "GroupBox1_6",        {10, 270, 815, 196}, Arial17,       4,  0, "", "Ergebnisse der Klasse", 0, ""},
     {Label,   "Klasse_Rechenweg_Label6",  "GroupBox1_6",        {10, 478, 90, 19},   Arial17,       -1, 0, "Rechenweg", "", 0, "Klasse_Rechenweg_Edit6"},
     {Display, "Klasse_Rechenweg_Edit6",   "GroupBox1_6",        {105, 474, 720, 28}, Arial17,       5,  0, "", "Rechenweg", 0, ""},
-    {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 514, 272, 46},  Arial17,       -1, 0, "", "Meldung", 0, ""},
+    {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 514, 272, 46},  Arial17,       -1, 0, "", "Meldung", kStatus, ""},
     // Off at start: a class's distribution on a projected screen tells about single students.
     {Button,  "Klasse_Notenspiegel_Button6", "GroupBox1_6",     {290, 516, 150, 30}, Arial20,       6,  0, "Noten&spiegel", "", kToggle, ""},
     {Button,  "Klasse_Kopieren_Button6",  "GroupBox1_6",        {450, 516, 200, 30}, Arial20,       7,  0, "Ergebnisse kopieren", "", 0, ""},

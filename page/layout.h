@@ -58,6 +58,7 @@ enum LayoutFlag : unsigned {
   kMainResult = 8,   // a page's main result field: navy text, the error display
   kHandCursor = 16,  // the hand cursor over the control
   kToggle = 32,      // a button that stays pressed while what it opens is open (its `checked`)
+  kStatus = 64,      // a status line: a reader hears each change of its text
 };
 
 struct LayoutRow {

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "page/layout.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
@@ -117,6 +118,7 @@ std::optional<std::string> ClassPageView::tableCopyText() const {
 void ClassPageView::toClipboard(const std::optional<std::string>& text) {
   if (text) {
     QGuiApplication::clipboard()->setText(fromUtf8(*text));
+    announce(table(), copiedAnnouncement());
   }
 }
 

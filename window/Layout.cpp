@@ -14,6 +14,7 @@
 
 #include "page/info_text.h"
 #include "page/layout.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/BarChart.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
@@ -23,6 +24,7 @@
 #include "window/toolkit/PageTabs.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
+#include "window/toolkit/StatusLine.h"
 #include "window/toolkit/TabOrder.h"
 
 namespace ferolim {
@@ -58,6 +60,7 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
     }
     case ControlKind::Page: {
       auto* page = new QWidget;
+      markAsPage(page);
       static_cast<QTabWidget*>(parent)->addTab(page, caption);
       return page;
     }
@@ -65,7 +68,8 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
       return new QGroupBox(caption, parent);
     }
     case ControlKind::Label: {
-      auto* label = new QLabel(caption, parent);
+      auto* label = row.has(kStatus) ? new StatusLine(parent) : new QLabel(parent);
+      label->setText(caption);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
@@ -124,9 +128,10 @@ QWidget* build(int index, QWidget* parent) {
     static_cast<EntryField*>(control)->setTextMargins(-1, 0, -1, 0);
   }
   // Names and focus by the layout table's rules, as every view uses them: a frame is named
-  // "Klausur und Wichtung" where the table says so, a radio button by its caption without "&".
+  // "Klausur und Wichtung" where the table says so, a radio button by its caption without "&",
+  // a page by its tab, so that a reader entering a page hears which one it is.
   if (!row.accessibleName.empty() || row.kind == ControlKind::Box ||
-      row.kind == ControlKind::Radio) {
+      row.kind == ControlKind::Radio || row.kind == ControlKind::Page) {
     control->setAccessibleName(fromUtf8(accessibleNameOf(index)));
   }
   if (focusRuleOf(index) == FocusRule::Never) {
@@ -166,7 +171,9 @@ int pageOf(int row) {
 
 // Builds, in table order, every row not built yet that `wanted` picks (the table lists every
 // container before what it holds), then names each field built by the label beside it, for
-// assistive technology. Returns the rows built.
+// assistive technology, where the field has no name of its own: a reader prefers a label to the
+// name, and the labels here only shorten the names ("Klassenarbeit" beside "Klassenarbeit 1",
+// "%" beside "Wichtung der Klausur"). Returns the rows built.
 template <typename Wanted>
 std::vector<int> buildRows(QWidget* form, std::vector<QWidget*>& controls, Wanted wanted) {
   std::vector<int> built;
@@ -178,7 +185,8 @@ std::vector<int> buildRows(QWidget* form, std::vector<QWidget*>& controls, Wante
     }
   }
   for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
-    if (layoutRow(row).labelFor.empty() || controls[std::size_t(row)] == nullptr) {
+    if (layoutRow(row).labelFor.empty() || controls[std::size_t(row)] == nullptr ||
+        !layoutRow(rowOf(layoutRow(row).labelFor)).accessibleName.empty()) {
       continue;
     }
     // Set once: setting it again would repaint a label already shown.

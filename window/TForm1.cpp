@@ -14,6 +14,7 @@
 
 #include "window/ClassPageView.h"
 #include "window/Layout.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/BarChart.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
@@ -22,6 +23,7 @@
 #include "window/toolkit/GridTable.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
+#include "window/toolkit/StatusLine.h"
 #include "window/toolkit/TabOrder.h"
 
 using namespace ferolim;
@@ -95,6 +97,7 @@ void TForm1::connectRow(int row) {
       connect(as<CalcButton>(control), &CalcButton::copyPressed, this, [this, row] {
         if (const auto text = model_.copy(row)) {
           QGuiApplication::clipboard()->setText(fromUtf8(*text));
+          announce(this, copiedAnnouncement());
         }
       });
       break;
@@ -224,7 +227,7 @@ void TForm1::applyRow(int row) {
       }
       const QString description = fromUtf8(state.description);
       if (button->accessibleDescription() != description) {
-        button->setAccessibleDescription(description);
+        button->setOutcome(description);
       }
       if (button->isCheckable() && button->isChecked() != state.checked) {
         button->setChecked(state.checked);
@@ -235,7 +238,11 @@ void TForm1::applyRow(int row) {
       auto* label = as<QLabel>(control);
       const QString caption = fromUtf8(state.caption);
       if (label->text() != caption) {
-        label->setText(caption);
+        if (auto* status = qobject_cast<StatusLine*>(label)) {
+          status->setStatus(caption);
+        } else {
+          label->setText(caption);
+        }
         if (!label->wordWrap()) {  // a wrapping label keeps its width and breaks its lines
           growToCaption(label);
         }

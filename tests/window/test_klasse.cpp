@@ -55,6 +55,19 @@ QStringList readAloud(Window& w) {
   return rows;
 }
 
+// The row headers as a reader finds them beside the cells.
+QStringList rowHeaders(Window& w, QAccessible::Text which) {
+  QAccessibleTableInterface* grid =
+      QAccessible::queryAccessibleInterface(table(w))->tableInterface();
+  QStringList texts;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    const QList<QAccessibleInterface*> headers =
+        grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
+    texts << (headers.isEmpty() ? QString() : headers.front()->text(which));
+  }
+  return texts;
+}
+
 QStringList headers(QTableWidget* results, Qt::Orientation orientation) {
   QStringList texts;
   const int count = orientation == Qt::Horizontal ? results->columnCount() : results->rowCount();
@@ -84,13 +97,21 @@ class KlasseTest : public QObject {
              QStringList({"Durchschnitt der Klassenarbeiten",
                           "Durchschnitt der sonstigen Leistungen", "Durchschnitt", "Note"}));
     QCOMPARE(headers(results, Qt::Vertical), QStringList({"Anna", "Ben", "Cara"}));
+    // Every result cell reads as its column's title and its value, the first one too; a
+    // refusal as its reason. The row header names the student; the whole row in one sentence
+    // is the header's description.
     QCOMPARE(readAloud(w),
-             QStringList({numbers("Anna, Durchschnitt 3,375, Note 3 | Durchschnitt der sonstigen "
-                                  "Leistungen 3,750 | Durchschnitt 3,375 | Note 3"),
-                          "Ben, Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6) | "
+             QStringList({numbers("Durchschnitt der Klassenarbeiten 2,500 | Durchschnitt der "
+                                  "sonstigen Leistungen 3,750 | Durchschnitt 3,375 | Note 3"),
+                          "Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6) | "
                           "Durchschnitt der sonstigen Leistungen  | Durchschnitt  | Note ",
-                          numbers("Cara, Durchschnitt 1,300, Note 1 | Durchschnitt der sonstigen "
-                                  "Leistungen 1,000 | Durchschnitt 1,300 | Note 1")}));
+                          numbers("Durchschnitt der Klassenarbeiten 2,000 | Durchschnitt der "
+                                  "sonstigen Leistungen 1,000 | Durchschnitt 1,300 | Note 1")}));
+    QCOMPARE(rowHeaders(w, QAccessible::Name), QStringList({"Anna", "Ben", "Cara"}));
+    QCOMPARE(rowHeaders(w, QAccessible::Description),
+             QStringList({numbers("Anna, Durchschnitt 3,375, Note 3"),
+                          "Ben, Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)",
+                          numbers("Cara, Durchschnitt 1,300, Note 1")}));
     QCOMPARE(results->item(0, 0)->text(), local("2,500"));
     QCOMPARE(w.text("Klasse_Meldung_Label6"), "3 Schüler eingefügt, 1 davon mit Fehler");
     // After the paste the arrow keys walk the students.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Focus.h"
 
 namespace ferolim {
@@ -32,6 +33,11 @@ CalcButton::CalcButton(const QString& caption, QWidget* parent) : QPushButton(ca
 void CalcButton::setCaption(const QString& caption) {
   setText(caption);
   setAccessibleName(withoutMnemonic(caption));
+}
+
+void CalcButton::setOutcome(const QString& outcome) {
+  setAccessibleDescription(outcome);
+  announce(this, outcome.section(QLatin1Char('\n'), 0, 0));
 }
 
 void CalcButton::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,10 @@ class CalcButton : public QPushButton {
  public:
   CalcButton(const QString& caption, QWidget* parent);
   void setCaption(const QString& caption);
+  // The outcome of the button's last press as its accessible description ("" for none): its
+  // first line, the results or the error's reason, is announced at once, since the button keeps
+  // the focus and a reader would not say it by itself.
+  void setOutcome(const QString& outcome);
 
  signals:
   // Ctrl+C (or the platform's copy key) while the button has the focus.

@@ -1,7 +1,6 @@
 #include "window/toolkit/DisplayField.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,6 +10,8 @@
 
 #include <utility>
 
+#include "window/toolkit/Accessibility.h"
+
 namespace ferolim {
 
 namespace {
@@ -18,60 +19,12 @@ namespace {
 // What assistive technology sees of a display field: a read-only text. Qt's own interface for
 // line edits lets a client replace the text even of a read-only field, so display fields get
 // this one, which has no editable-text interface and ignores every write.
-class DisplayFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DisplayFieldAccessible : public ReadOnlyTextAccessible {
  public:
   explicit DisplayFieldAccessible(DisplayField* field)
-      : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-  DisplayField* field() const { return static_cast<DisplayField*>(widget()); }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) {
-      return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QString text(QAccessible::Text which) const override {
-    if (which == QAccessible::Value) {
-      return field()->text();
-    }
-    return QAccessibleWidget::text(which);
-  }
+      : ReadOnlyTextAccessible(field, QAccessible::EditableText) {}
+  QString shownText() const override { return static_cast<DisplayField*>(widget())->text(); }
   void setText(QAccessible::Text, const QString&) override {}
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.readOnly = true;
-    s.editable = false;
-    s.focusable = false;
-    return s;
-  }
-
-  // Nothing can be selected, and there is no text cursor to move.
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-
-  QString text(int startOffset, int endOffset) const override {
-    return field()->text().mid(startOffset, endOffset - startOffset);
-  }
-  int characterCount() const override { return int(field()->text().size()); }
-  QRect characterRect(int) const override { return QRect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = offset;
-    *endOffset = offset;
-    return QString();
-  }
 };
 
 QAccessibleInterface* displayFieldAccessibleFactory(const QString& className, QObject* object) {

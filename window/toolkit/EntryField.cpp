@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Focus.h"
 #include "window/toolkit/LengthLimit.h"
 
@@ -100,6 +101,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
       event->text().at(0).isPrint()) {
     emit changed(this);
   }
+}
+
+// The focus is reported before the field selects its text on entering.
+void EntryField::focusInEvent(QFocusEvent* event) {
+  reportFocus(this);
+  QLineEdit::focusInEvent(event);
 }
 
 void EntryField::setRefusal(const QString& reason) {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Focus.h"
 
 namespace ferolim {
@@ -37,6 +38,11 @@ bool RadioButton::event(QEvent* event) {
   }
   setFocus(Qt::ShortcutFocusReason);
   setChecked(true);
+  if (!hasFocus()) {
+    // The choice sent the focus on (to the first mark field) before a reader could name the
+    // button: it hears the choice all the same.
+    announce(this, accessibleName() + QStringLiteral(", ausgewählt"));
+  }
   return true;
 }
 

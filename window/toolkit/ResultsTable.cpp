@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 
 #include "page/class_overview.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Focus.h"
 
 namespace ferolim {
@@ -80,15 +83,21 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   for (int row = 0; row < overview.rowCount(); ++row) {
     const int student = overview.studentAt(row);
     names << fromUtf8(overview.rowHeader(row));
+    // The row's header names the student; the whole row in one sentence is its description, for
+    // a reader that asks for the row.
+    auto* header = new QTableWidgetItem(names.back());
+    header->setData(Qt::AccessibleDescriptionRole, fromUtf8(overview.rowSummary(row)));
+    setVerticalHeaderItem(row, header);
     const bool refused = overview.refused(row);
     const QString rechenweg = fromUtf8(overview.rechenweg(student));
     for (int column = 0; column < columns; ++column) {
       const QString text = fromUtf8(overview.cellText(row, column + 1));
       auto* item = new QTableWidgetItem(text);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      const QString reading = column == 0 ? fromUtf8(overview.rowSummary(row))
-                                          : headers[column] + QLatin1Char(' ') + text;
-      item->setData(Qt::AccessibleTextRole, reading);
+      // A result reads as its column's title and its value; a refusal, which takes the room of
+      // all the row's results, as its reason.
+      item->setData(Qt::AccessibleTextRole,
+                    refused && column == 0 ? text : headers[column] + QLatin1Char(' ') + text);
       if (refused && column == 0) {
         item->setForeground(QColor(192, 0, 0));
         item->setToolTip(text);
@@ -107,7 +116,6 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
                                                         : 0));
     }
   }
-  setVerticalHeaderLabels(names);
   if (current >= 0 && current < rowCount()) {
     selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
   }
@@ -244,6 +252,18 @@ void ResultsTable::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+void ResultsTable::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  if (!QAccessible::isActive() || !currentIndex().isValid()) {
+    return;
+  }
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* grid = access != nullptr ? access->tableInterface() : nullptr;
+  if (grid != nullptr) {
+    reportFocus(this, grid->cellAt(currentRow(), currentColumn()));
+  }
 }
 
 void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {

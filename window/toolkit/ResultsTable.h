@@ -47,6 +47,8 @@ class ResultsTable : public QTableWidget {
  protected:
   void updateGeometries() override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A reader entering the table hears its current cell, not only the table's name.
+  void focusInEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
