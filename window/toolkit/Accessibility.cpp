@@ -69,6 +69,13 @@ void announce(QWidget* anyControl, const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
+void reportCaret(QWidget* field, int position) {
+  if (QAccessible::isActive() && field->hasFocus()) {
+    QAccessibleTextCursorEvent caret(field, position);
+    QAccessible::updateAccessibility(&caret);
+  }
+}
+
 void markAsPage(QWidget* page) {
   static const bool installed = [] {
     QAccessible::installFactory(pageFactory);

@@ -17,6 +17,13 @@ namespace ferolim {
 // what the same key press made them say already.
 void announce(QWidget* anyControl, const QString& text);
 
+// Tells assistive technology where the caret of `field` is now, after the program moved the
+// focus there. The same change of the page may have moved the caret of that field before the
+// focus came (a field emptied by "Neue Eingabe"), and a reader that takes that earlier caret
+// move for the focus moving would name nothing; a later caret event of the same field
+// supersedes it.
+void reportCaret(QWidget* field, int position);
+
 // Makes `page`, one page of a tab widget, a pane for assistive technology, named by its tab
 // once it has its accessible name: a reader entering a page's field from elsewhere names the
 // page first (Qt makes it an unnamed filler, which readers pass over). Called before the page

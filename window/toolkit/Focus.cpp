@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVariant>
 
+#include "window/toolkit/Accessibility.h"
+
 namespace ferolim {
 
 namespace {
@@ -32,6 +34,7 @@ void focusAndSelectIfShown(QWidget* control) {
   control->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->selectAll();
+    reportCaret(edit, edit->cursorPosition());
   }
 }
 
