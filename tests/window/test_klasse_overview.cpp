@@ -57,12 +57,16 @@ QStringList rowHeaders(Window& w) {
   return texts;
 }
 
-// What a reader hears for a row's first cell: the whole row. A reader is told of a new fill; the
-// test asks a fresh interface each time.
+// What a reader hears when it asks for a row: the row header's description, the whole row. A
+// reader is told of a new fill; the test asks a fresh interface each time.
 QString rowAloud(Window& w, int row) {
   QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table(w));
-  const QString heard = access->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
-  const QString shown = table(w)->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+  const QList<QAccessibleInterface*> headers =
+      access->tableInterface()->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
+  const QString heard =
+      headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Description);
+  const QString shown =
+      table(w)->model()->headerData(row, Qt::Vertical, Qt::AccessibleDescriptionRole).toString();
   return heard == shown ? heard : shown;
 }
 
