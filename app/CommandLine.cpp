@@ -49,8 +49,13 @@ StartRequest refuse(std::string reason) {
 
 StartRequest readCommandLine(int argc, const char* const* argv) {
   bool stylePicked = false;
+  bool answerPlaces = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    if (argument == "--answer-places") {
+      answerPlaces = true;
+      continue;
+    }
     if (argument == "-h" || argument == "--help") {
       return {StartRequest::Action::showHelp, {}};
     }
@@ -80,7 +85,7 @@ StartRequest readCommandLine(int argc, const char* const* argv) {
     }
     stylePicked = stylePicked || name == "style";
   }
-  return {StartRequest::Action::run, {}, stylePicked};
+  return {StartRequest::Action::run, {}, stylePicked, answerPlaces};
 }
 
 std::string helpText() {

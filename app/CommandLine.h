@@ -14,6 +14,9 @@ struct StartRequest {
   std::string refusal;
   // For run: whether -style named a widget style, which then replaces the window's own.
   bool stylePicked = false;
+  // For run: --answer-places, for tests outside the program: it answers questions on standard
+  // input about where its controls are (window/ControlPlaces.h), one answer line each.
+  bool answerPlaces = false;
 };
 
 StartRequest readCommandLine(int argc, const char* const* argv);

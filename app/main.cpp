@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <iostream>
 #include <string>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -22,6 +24,7 @@
 #include "app/CommandLine.h"
 #include "app/QtTexts.h"
 #include "app/StartFailure.h"
+#include "window/ControlPlaces.h"
 #include "window/TForm1.h"
 
 namespace icon {
@@ -92,6 +95,26 @@ bool CatchQuitSignals() {
 void QuitOnCaughtSignals(QApplication&) {}
 #endif
 
+// With --answer-places: a test outside the program asks, a line each on standard input, where
+// a control is; the answers come on standard output, a line each. The widgets are asked in the
+// event loop's thread; the test closes the window only after its last answer.
+void AnswerPlaceQuestions(QWidget& window) {
+  std::thread([&window] {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      QMetaObject::invokeMethod(
+          &window,
+          [&window, question = QString::fromStdString(line)] {
+            const QByteArray answer =
+                ferolim::answerPlaceQuestion(window, question).toUtf8() + '\n';
+            std::fwrite(answer.constData(), 1, std::size_t(answer.size()), stdout);
+            std::fflush(stdout);
+          },
+          Qt::QueuedConnection);
+    }
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,5 +159,8 @@ int main(int argc, char** argv) {
   }
   TForm1 window;
   window.show();
+  if (request.answerPlaces) {
+    AnswerPlaceQuestions(window);
+  }
   return application.exec();
 }

@@ -4,8 +4,13 @@
 # Tests Ferolim for Windows under Wine, in a Wine prefix of its own inside the build folder:
 # - Ferolim.exe is one file: it imports Windows system DLLs only, carries its icon (the 32 x 32
 #   16-colour picture first) and version information; the portable zip holds it alone;
-# - Ferolim.exe on a virtual X server: a 7 turns the result field red, and the Info page's two
-#   worked examples typed in give 3,375 and 3, and 10,650 and 11, read back from screenshots;
+# - Ferolim.exe on a virtual X server, its controls found by their layout names (the program
+#   answers where each is, --answer-places): a 7 turns the result field red, and the Info page's
+#   two worked examples typed in give 3,375 and 3, and 10,650 and 11, read back from screenshots;
+#   at 96, 120 and 144 dpi every tab lies inside the tab bar without scroll arrows, and on the
+#   page "Klasse" a class pasted through the clipboard shows its first student right under the
+#   column titles and "Ergebnisse kopieren" gives the Linux program's results byte for byte; a
+#   screenshot of every page at each resolution;
 # - the core's GoogleTest suite and the window's Qt Test suites (offscreen platform), built for
 #   Windows, pass under Wine;
 # - the installer, run silently for all users and for the current user, puts the program where
@@ -18,6 +23,9 @@
 # Usage: scripts/windows-test.sh <build folder>   (scripts/windows.sh --test builds first)
 set -eEuo pipefail
 cd "$(dirname "$0")/.."
+repo=$PWD
+# A question to a program that has ended fails instead of ending this script.
+trap '' PIPE
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 build=$(realpath "${1:-build-windows}")
@@ -87,6 +95,7 @@ wait_gone() {
 }
 # Stops the program started last and then every other program in this Wine prefix.
 stop_wine() {
+  exec 5>&-
   if [ -n "$program_pid" ]; then
     kill "$program_pid" 2>/dev/null || true
     wait_gone "$program_pid" || true
@@ -332,9 +341,17 @@ find_window() {
 # Starts a Ferolim.exe and waits for its window. When none appears, the program is stopped
 # (asked to close first when it shows a message box: the box returns, and the program says why
 # it failed); its messages are shown, and `window_error` says what went wrong.
+# The program answers questions about where its controls are (--answer-places, see `place`): they
+# go into its standard input, a FIFO that descriptor 5 holds open, and the answers come from its
+# standard output, the file answers.log.
 start_program() {
-  wine "$1" "${qt_args[@]}" >"$work/ferolim.log" 2>&1 &
+  rm -f "$work/questions"
+  mkfifo "$work/questions"
+  : >"$work/answers.log"
+  wine "$1" "${qt_args[@]}" --answer-places <"$work/questions" >"$work/answers.log" \
+    2>"$work/ferolim.log" &
   program_pid=$!
+  exec 5>"$work/questions"
   if find_window; then
     # There is no window manager to hand over the focus, so give it to the window directly.
     if timeout 20 xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window" \
@@ -355,6 +372,7 @@ start_program() {
 }
 
 stop_program() {
+  exec 5>&-
   # taskkill without /F asks the window to close, as its close box would.
   wine_bounded taskkill /IM Ferolim.exe >/dev/null 2>&1 || true
   if ! wait_gone "$program_pid" 10; then
@@ -365,10 +383,49 @@ stop_program() {
   program_pid=
 }
 
-# Positions in the window (96 dpi, where the layout's design pixels are scaled by 0.8), as the
-# Linux build shows them with the same fonts.
-click() {
-  timeout 20 xdotool mousemove --window "$window" "$1" "$2" click 1
+# ask QUESTION: the program's answer, one line, in `answer`; fails after 10 s without one. The
+# answer is the line after those there were before the question (also when asked in a subshell).
+ask() {
+  local before
+  answer=
+  before=$(wc -l <"$work/answers.log")
+  echo "$1" >&5 2>/dev/null || return 1
+  for _ in $(seq 100); do
+    answer=$(sed -n "$((before + 1))p" "$work/answers.log" | tr -d '\r')
+    [ -n "$answer" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# place NAME[:PART]: where the control of that layout name is (a page's name: its tab), in the
+# window's pixels, in place_x, place_y, place_w and place_h (window/ControlPlaces.h). The pages
+# behind the first are built just after the window shows: a name not known yet is asked again.
+# Fails, and says so, when the control is not shown.
+place() {
+  for _ in $(seq 20); do
+    ask "where $1" || break
+    case $answer in
+      "$1 none") break ;;
+      "$1 "*)
+        read -r place_x place_y place_w place_h <<<"${answer#"$1 "}"
+        return 0
+        ;;
+    esac
+    sleep 0.5
+  done
+  fail "the program does not show $1 (its answer: '${answer}')"
+  return 1
+}
+
+# A click near the left end of a control, half its height in from the edges: inside a field, a
+# button and a tab, and on a radio button's circle or caption.
+click_on() {
+  place "$1" || return 0
+  local inset=$((place_h / 2))
+  [ "$inset" -le $((place_w / 2)) ] || inset=$((place_w / 2))
+  timeout 20 xdotool mousemove --window "$window" $((place_x + inset)) $((place_y + place_h / 2)) \
+    click 1
   sleep 0.7
 }
 keys() {
@@ -382,31 +439,111 @@ shoot() {
     timeout 30 import -window "${2:-$window}" "$work/$1.png"
 }
 
-# Reads the text of a display field (x, y, width, height in the window) from a screenshot: the
-# field's inside, cut out, made four times as large and read by Tesseract as one line of digits
-# and commas.
+# The inside of a display field, without its frame, as an ImageMagick crop geometry.
+inside_of() {
+  place "$1" || return 1
+  echo "$((place_w - 6))x$((place_h - 4))+$((place_x + 3))+$((place_y + 2))"
+}
+
+# Reads the text of a display field from a screenshot: the field's inside, cut out, made four
+# times as large and read by Tesseract as one line of digits and commas.
 read_field() {
-  local shot=$1 x=$2 y=$3 width=$4 height=$5 name=$6
-  convert "$work/$shot.png" -crop "${width}x${height}+$x+$y" +repage -colorspace Gray \
-    -resize 400% -bordercolor white -border 20 "$work/field-$name.png"
-  tesseract "$work/field-$name.png" - --psm 7 -c tessedit_char_whitelist=0123456789, 2>/dev/null |
+  local shot=$1 field=$2 crop
+  crop=$(inside_of "$field") || return 0
+  convert "$work/$shot.png" -crop "$crop" +repage -colorspace Gray \
+    -resize 400% -bordercolor white -border 20 "$work/field-$field.png"
+  tesseract "$work/field-$field.png" - --psm 7 -c tessedit_char_whitelist=0123456789, 2>/dev/null |
     tr -d ' \n\f'
 }
 
-# A slow machine may draw the result a moment late: a fresh screenshot up to five times.
+# expect_field SHOT FIELD TEXT. A slow machine may draw the result a moment late: a fresh
+# screenshot up to five times.
 expect_field() {
   local got
   for _ in 1 2 3 4 5; do
-    got=$(read_field "$@")
-    [ "$got" = "$7" ] && break
+    got=$(read_field "$1" "$2")
+    [ "$got" = "$3" ] && break
     sleep 1
     shoot "$1"
   done
-  if [ "$got" = "$7" ]; then
-    pass "$6 shows $7"
+  if [ "$got" = "$3" ]; then
+    pass "$2 shows $3"
   else
-    fail "$6 shows '$got', expected $7 (picture: $work/field-$6.png)"
+    fail "$2 shows '$got', expected $3 (picture: $work/field-$2.png)"
   fi
+}
+
+# The pages in the order of their tabs, each with the name of its screenshot.
+pages=(Noten_W:1-noten-mit-wichtung Punkte_W:2-punkte-mit-wichtung Noten_D:3-notendurchschnitt
+  Punkte_D:4-punktedurchschnitt Klasse:6-klasse Info:5-info)
+pasted_class=$repo/tests/window/data/klasse-noten-w.txt
+class_results=$repo/tests/window/data/klasse-noten-w-ergebnisse.txt
+
+# What a teacher must see at any resolution: every tab inside the tab bar without scroll arrows;
+# on the page "Klasse", a class pasted from the clipboard with its first student right under the
+# column titles, and its copied results those of the Linux program (the window tests compare
+# them with the same file); every page shown in a screenshot wine-DPIdpi-N-PAGE.png.
+check_pages() {
+  local dpi=$1 entry name tabs_inside=1 clipboard_pid titles_bottom
+  place PageControl || return 0
+  local bar_left=$place_x bar_right=$((place_x + place_w))
+  for entry in "${pages[@]}"; do
+    name=${entry%%:*}
+    place "$name" || { tabs_inside=0; continue; }
+    if [ "$place_x" -lt "$bar_left" ] || [ $((place_x + place_w)) -gt "$bar_right" ]; then
+      fail "the tab $name ($place_x to $((place_x + place_w))) lies outside the tab bar" \
+        "($bar_left to $bar_right)"
+      tabs_inside=0
+    fi
+  done
+  [ "$tabs_inside" -eq 0 ] || pass "every tab lies inside the tab bar"
+  ask "where PageControl:arrows"
+  [ "$answer" = "PageControl:arrows none" ] && pass "the tab bar shows no scroll arrows" ||
+    fail "the tab bar shows scroll arrows ($answer)"
+
+  click_on Klasse
+  click_on Klasse_KA2_Radio6
+  # xclip owns the clipboard until the program copies its results.
+  xclip -selection clipboard -quiet -i "$pasted_class" >/dev/null 2>&1 &
+  clipboard_pid=$!
+  sleep 0.5
+  click_on Klasse_Tabelle6
+  keys ctrl+v
+  if place Klasse_Tabelle6:titles; then
+    titles_bottom=$((place_y + place_h))
+    if place Klasse_Tabelle6:row1; then
+      # One pixel either way: the window's pixels are the layout's scaled, and rounded.
+      if [ "$place_y" -ge $((titles_bottom - 1)) ] && [ "$place_y" -le $((titles_bottom + 1)) ]; then
+        pass "the first student's row starts right under the column titles (y = $place_y)"
+      else
+        fail "the first student's row starts at y = $place_y, the column titles end at" \
+          "y = $titles_bottom"
+      fi
+    fi
+  fi
+  for entry in "${pages[@]}"; do
+    click_on "${entry%%:*}"
+    shoot "wine-${dpi}dpi-${entry#*:}"
+  done
+  click_on Klasse
+  click_on Klasse_Kopieren_Button6
+  sleep 1
+  kill "$clipboard_pid" 2>/dev/null || true
+  if timeout 10 xclip -selection clipboard -o -target UTF8_STRING >"$work/klasse-ergebnisse.txt" \
+    2>/dev/null && cmp -s "$work/klasse-ergebnisse.txt" "$class_results"; then
+    pass "\"Ergebnisse kopieren\" gives the Linux program's results, byte for byte"
+  else
+    fail "\"Ergebnisse kopieren\" gives other results than on Linux: diff $class_results" \
+      "$work/klasse-ergebnisse.txt"
+  fi
+}
+
+# The screen's resolution in this Windows, in dots per inch; a program started after this has it.
+set_dpi() {
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$1" \
+    >"$work/dpi.reg"
+  wine_bounded regedit /S "Z:${work//\//\\}\\dpi.reg" >>"$work/regedit.log" 2>&1 &&
+    timeout "$wait_limit" wineserver -w
 }
 
 section "Ferolim.exe under Wine on Xvfb ($DISPLAY)"
@@ -415,43 +552,63 @@ if start_program "$exe"; then
   shoot start
 
   # An invalid grade: "Error" on red, drawn by the Windows platform as on Linux.
-  click 246 220   # the first class test's field
+  click_on KA1_Edit1
   keys 7
-  click 395 446   # "Berechne Note"
+  click_on Rechne_Button1   # "Berechne Note"
   shoot error
-  red=$(convert "$work/error.png" -crop 57x20+197+436 +repage -fuzz 25% -fill black +opaque red \
-    -fill white -opaque red -format '%[fx:mean]' info:)
+  red=0
+  if crop=$(inside_of NotenDurchschnitt_Edit1); then
+    red=$(convert "$work/error.png" -crop "$crop" +repage -fuzz 25% -fill black +opaque red \
+      -fill white -opaque red -format '%[fx:mean]' info:)
+  fi
   if awk -v red="$red" 'BEGIN { exit !(red > 0.5) }'; then
     pass "a 7 gives the result field on red"
   else
     fail "a 7 leaves the result field ${red} red (picture: $work/error.png)"
   fi
-  click 395 446   # "Neue Eingabe"
+  click_on Rechne_Button1   # "Neue Eingabe"
 
   # Noten mit Wichtung: two class tests (3 and 2) at 30 %, other grades 4, 3, 5 and 3.
-  click 255 91    # "zwei"
-  click 246 220   # the first class test's field
+  click_on KA2_Radio1       # "zwei"
+  click_on KA1_Edit1
   keys 3 2 4 3 5 3
-  click 395 446   # "Berechne Note"
+  click_on Rechne_Button1
   shoot noten
   shoot screen-noten root
-  expect_field noten 197 436 57 20 noten-durchschnitt "3,375"
-  expect_field noten 579 436 77 20 noten-note "3"
+  expect_field noten NotenDurchschnitt_Edit1 "3,375"
+  expect_field noten Note_Edit1 "3"
 
   # Punkte mit Wichtung: exam 12 at 40 %, other points 09, 12, 10 and 08.
-  click 227 16    # the page's tab
-  click 213 126   # the exam's field
+  click_on Punkte_W
+  click_on KL1_Edit2
   keys 1 2 0 9 1 2 1 0 0 8
-  click 390 446   # "Berechne Punkte"
+  click_on Rechne_Button2   # "Berechne Punkte"
   shoot punkte
   shoot screen-punkte root
-  expect_field punkte 197 436 68 20 punkte-durchschnitt "10,650"
-  expect_field punkte 563 436 93 20 punkte-punkte "11"
+  expect_field punkte PunkteDurchschnitt_Edit2 "10,650"
+  expect_field punkte Punkte_Edit2 "11"
+
+  check_pages 96
   stop_program
 else
   fail "no Ferolim window appeared: $window_error"
   give_up
 fi
+
+for dpi in 120 144; do
+  section "Ferolim.exe under Wine at $dpi dpi"
+  if ! set_dpi "$dpi"; then
+    fail "the resolution of $dpi dpi could not be set (log: $work/regedit.log)"
+    continue
+  fi
+  if start_program "$exe"; then
+    check_pages "$dpi"
+    stop_program
+  else
+    fail "no Ferolim window appeared: $window_error"
+  fi
+done
+set_dpi 96 || fail "the resolution could not be set back to 96 dpi (log: $work/regedit.log)"
 
 # --- the test suites ------------------------------------------------------------------------
 section "Core (GoogleTest) and window (Qt Test) suites under Wine"

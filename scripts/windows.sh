@@ -97,7 +97,7 @@ build_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x8
   ninja-build dpkg-dev debian-archive-keyring qt6-base-dev qt6-base-dev-tools
   qt6-translations-l10n googletest nsis icoutils)
 test_packages=(wine wine64 xvfb xauth xdotool x11-utils imagemagick tesseract-ocr
-  tesseract-ocr-eng fonts-liberation locales-all unzip)
+  tesseract-ocr-eng fonts-liberation locales-all unzip xclip)
 if [ "$test" -eq 1 ]; then
   install_missing "${build_packages[@]}" "${test_packages[@]}"
 else

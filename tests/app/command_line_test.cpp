@@ -78,6 +78,14 @@ TEST(CommandLine, StylePicked) {
   EXPECT_FALSE(read({"-stylesheet", "a.qss", "-platform", "style"}).stylePicked);
 }
 
+// The tests' questions about the controls' places are asked for by an option of their own, which
+// no Qt option's value is.
+TEST(CommandLine, AnswerPlaces) {
+  EXPECT_TRUE(read({"-platform", "windows", "--answer-places"}).answerPlaces);
+  EXPECT_FALSE(read({"-qwindowtitle", "--answer-places"}).answerPlaces);
+  EXPECT_FALSE(read({}).answerPlaces);
+}
+
 TEST(CommandLine, VersionAndHelpTexts) {
   EXPECT_EQ(versionText(), "Ferolim " FEROLIM_VERSION "\n");
   const std::string help = helpText();

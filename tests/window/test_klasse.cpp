@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QRegularExpression>
@@ -174,6 +175,23 @@ class KlasseTest : public QObject {
     results->selectAll();
     w.key(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), all);
+  }
+
+  // A class of ten as a spreadsheet copies it, umlauts, „…“ and a tie among them: its copied
+  // results are, byte for byte, the file beside it, which the test under Wine compares the
+  // Windows program's results with (scripts/windows-test.sh).
+  void aWholeClassCopiesTheResultsOnFile() {
+    QFile pasted(QStringLiteral(FEROLIM_TEST_DATA "/klasse-noten-w.txt"));
+    QFile expected(QStringLiteral(FEROLIM_TEST_DATA "/klasse-noten-w-ergebnisse.txt"));
+    QVERIFY(pasted.open(QIODevice::ReadOnly));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    Window w;
+    runSteps(w, {click("Klasse"), click("Klasse_KA2_Radio6")});
+    w.paste(QString::fromUtf8(pasted.readAll()));
+    QCOMPARE(table(w)->rowCount(), 10);
+    QApplication::clipboard()->clear();
+    w.click("Klasse_Kopieren_Button6");
+    QCOMPARE(QApplication::clipboard()->text(), numbers(QString::fromUtf8(expected.readAll())));
   }
 
   void neueEingabeForgetsTheClass() {
