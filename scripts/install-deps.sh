@@ -18,9 +18,10 @@ run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n 
   xvfb xauth xdotool imagemagick)
 # The test build fails at configure without any tool it uses (GoogleTest, GNU MPFR, dbus-daemon).
 # emscripten and GoogleTest's sources (googletest): the core's tests compiled to WebAssembly.
-# xclip puts a class on the clipboard for the screenshots of the page "Klasse".
+# xclip puts a class on the clipboard for the screenshots of the page "Klasse". Qt's GTK theme:
+# the window test of every tab shown, with the look of a GNOME desktop.
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libmpfr-dev valgrind locales-all
-  dbus-daemon x11-utils libx11-dev emscripten googletest xclip)
+  dbus-daemon x11-utils libx11-dev emscripten googletest xclip qt6-gtk-platformtheme)
 # clang-format-14 checks the C++ files' formatting (scripts/format-check.sh).
 ci_packages=("${test_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream desktop-file-utils)

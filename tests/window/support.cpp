@@ -137,6 +137,8 @@ QString local(const QString& germanText) {
 
 Window::Window() : form_(std::make_unique<TForm1>()) {
   form_->show();
+  // On an X server without a window manager (Xvfb) nothing else hands the window the focus.
+  form_->activateWindow();
   QVERIFY2(QTest::qWaitForWindowActive(form_.get()), "the main window never became active");
 }
 
