@@ -17,7 +17,10 @@
 //   applied and the layout computed), over a run of typed marks and calculations, and the page's
 //   own share of it (at most 0.5 ms);
 // - a class: 200 students pasted on the page "Klasse", from the paste to the table laid out (at
-//   most 50 ms), beside the same rows drawn again without the model.
+//   most 50 ms), beside the same rows drawn again without the model; the same with the
+//   Notenspiegel opened at once (at most 16 ms, one frame), beside the same rows, chart and
+//   table drawn again; a sort of the 200 rows by the table's key (at most 8 ms), beside the rows
+//   drawn again.
 // With --engine firefox or webkit it measures the start and the page's own share in Firefox ESR
 // or WebKitGTK (tests/web/engines.mjs) instead; there every load is served from a new port, a
 // new origin with nothing cached and no service worker. With --compare DIR2 (Chromium) another
@@ -123,6 +126,63 @@ function classPaste(rounds) {
     shown.floor.push(performance.now() - floorStart);
   }
   return shown;
+}
+
+// The same class pasted and the Notenspiegel opened at once (a paste closes it): from the paste
+// event to the table, the chart and the Notenspiegel's table laid out; the floor beside it the
+// same rows, chart and table drawn again as copies of themselves. Then a sort of the 200 rows
+// by the table's key S (name, average, mark, pasted order in turn) to the table laid out, beside
+// the rows drawn again. One class test and ten grades give ties, as a class has them.
+function classWithNotenspiegel(rounds) {
+  const classText = (variant) => {
+    const lines = ['Name\tKA\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tN8\tN9\tN10'];
+    for (let student = 0; student < 200; student += 1) {
+      const marks = Array.from({ length: 11 }, (_, at) => String(1 + ((student * 7 + at * 3 + variant) % 6)));
+      lines.push([`Schüler ${student + 1}`, ...marks].join('\t'));
+    }
+    return `${lines.join('\r\n')}\r\n`;
+  };
+  const texts = [classText(0), classText(1)];
+  const table = document.getElementById('Klasse_Tabelle6');
+  const button = document.getElementById('Klasse_Notenspiegel_Button6');
+  const chart = document.getElementById('Klasse_Diagramm6');
+  const grid = document.getElementById('Klasse_Spiegel_Tabelle6');
+  const times = { paste: [], pasteFloor: [], sort: [], sortFloor: [] };
+  const again = (element) => element.replaceWith(element.cloneNode(true));
+  for (let round = 0; round < rounds; round += 1) {
+    const data = new DataTransfer();
+    data.setData('text/plain', texts[round % 2]);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    const start = performance.now();
+    table.dispatchEvent(event);
+    button.click();
+    void document.body.getBoundingClientRect();
+    times.paste.push(performance.now() - start);
+    if (table.tBodies[0].rows.length !== 200 || chart.getClientRects().length === 0) {
+      throw new Error('the class or its Notenspiegel was not shown');
+    }
+    const floorStart = performance.now();
+    again(table.tBodies[0]);
+    chart.replaceChildren(...[...chart.children].map((child) => child.cloneNode(true)));
+    grid.replaceChildren(...[...grid.children].map((child) => child.cloneNode(true)));
+    void document.body.getBoundingClientRect();
+    times.pasteFloor.push(performance.now() - floorStart);
+  }
+  // closed again for the sort: what it measures is the table's own
+  button.click();
+  for (let round = 0; round < rounds; round += 1) {
+    const cell = table.tBodies[0].rows[0].cells[0];
+    cell.focus();
+    const start = performance.now();
+    cell.dispatchEvent(new KeyboardEvent('keydown', { key: 's', bubbles: true, cancelable: true }));
+    void document.body.getBoundingClientRect();
+    times.sort.push(performance.now() - start);
+    const floorStart = performance.now();
+    again(table.tBodies[0]);
+    void document.body.getBoundingClientRect();
+    times.sortFloor.push(performance.now() - floorStart);
+  }
+  return times;
 }
 
 // Firefox and WebKit give times in whole milliseconds: there the goal is judged on the mean, in
@@ -330,6 +390,15 @@ try {
     console.log(`200 students pasted to the table laid out, ${shown.paste.length} pastes: ${line(shown.paste)}`);
     console.log(`the same rows drawn again and laid out (the floor): ${line(shown.floor)}`);
     goal('200 students computed and shown (median)', median(shown.paste), 50, ' ms');
+    const overview = await page.evaluate(classWithNotenspiegel, 21);
+    console.log(`200 students pasted with the Notenspiegel opened, laid out: ${line(overview.paste)}`);
+    console.log(`the same rows, chart and table drawn again (the floor): ${line(overview.pasteFloor)}`);
+    console.log(`  ratio to the floor (medians): ${(median(overview.paste) / median(overview.pasteFloor)).toFixed(1)}`);
+    goal('200 students with the Notenspiegel (median)', median(overview.paste), 16, ' ms');
+    console.log(`a sort of the 200 rows by the key S, laid out: ${line(overview.sort)}`);
+    console.log(`the same rows drawn again (the floor): ${line(overview.sortFloor)}`);
+    console.log(`  ratio to the floor (medians): ${(median(overview.sort) / median(overview.sortFloor)).toFixed(1)}`);
+    goal('a sort of 200 rows (median)', median(overview.sort), 8, ' ms');
   }
 } finally {
   await browser.close();
