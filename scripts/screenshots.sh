@@ -9,10 +9,12 @@
 #   Rechenweg shown over the result (rechenweg-1-...png), and the grade page with a mistyped
 #   grade, marked, and the reason shown over the result (fehler-1-...png);
 # - the page "Klasse" with a class pasted from the clipboard as a spreadsheet copies it
-#   (beispiel-6-klasse.png).
+#   (beispiel-6-klasse.png), and a class whose ties are decided by keyboard, with the
+#   Notenspiegel open (notenspiegel-6-klasse.png).
 # It runs the program under a virtual X server (Xvfb) and works it with keys as a user would.
 # Needs Xvfb, xdotool, ImageMagick and xclip: scripts/install-deps.sh test installs them.
-# Usage: scripts/screenshots.sh [build folder, default build]
+# Usage: scripts/screenshots.sh [build folder, default build] [shot ...]
+#   shot: pages96, pages120, examples, class, notenspiegel (default: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/xvfb.sh
@@ -207,7 +209,43 @@ shoot_class() {
   stop
 }
 
-shoot_pages_at 96
-shoot_pages_at 120
-shoot_examples
-shoot_class
+# A class with two ties, pasted with two class tests chosen: the first tie decided by its
+# digit, the Notenspiegel opened with Alt+S.
+shoot_notenspiegel() {
+  local before="$work/before.png"
+  start_at 96
+  keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
+  row() {
+    local IFS=$'\t'
+    printf '%s\r\n' "$*"
+  }
+  {
+    row Name "KA 1" "KA 2" "sonstige Noten"
+    row "Anna Becker" 3 2 4 3 5 3
+    row "Ben Schulz" 1 2 2 1 2
+    row "Hanna Graf" 2 3 2 3
+    row "Carla Dietz" 4 4 3 7 4
+    row "Deniz Kaya" 2 3 2 2 3 2 1
+    row "Ida Wolf" 3 4 3 4
+    row "Fatma Yilmaz" 1 1 1 2
+  } |
+    xclip -selection clipboard
+  keys ctrl+v Down Down 3
+  import -window "$window" "$before"
+  keys alt+s
+  shoot "$out/notenspiegel-6-klasse.png" "$before" "Alt+S opened no Notenspiegel"
+  stop
+}
+
+shots=("${@:2}")
+[ "${#shots[@]}" -gt 0 ] || shots=(pages96 pages120 examples class notenspiegel)
+for shot in "${shots[@]}"; do
+  case $shot in
+    pages96) shoot_pages_at 96 ;;
+    pages120) shoot_pages_at 120 ;;
+    examples) shoot_examples ;;
+    class) shoot_class ;;
+    notenspiegel) shoot_notenspiegel ;;
+    *) fail "no shot named $shot" ;;
+  esac
+done
