@@ -42,6 +42,17 @@ std::string fieldsDescription(const ClassSetup& setup) {
   return {};
 }
 
+// The column of a row's mark field: where the paste had the cell, else (an empty field after the
+// last cell) counted on from the last one.
+int columnOfMark(const StudentRow& row, int mark) {
+  const auto at = std::size_t(mark);
+  if (at < row.markColumns.size()) {
+    return row.markColumns[at];
+  }
+  const int last = row.markColumns.empty() ? row.firstMarkColumn - 1 : row.markColumns.back();
+  return last + mark - static_cast<int>(row.markColumns.size()) + 1;
+}
+
 }  // namespace
 
 std::vector<std::string> resultColumnTitles(Seite seite) {
@@ -86,7 +97,11 @@ ClassSheet::ClassSheet(std::string decimalSeparator)
 ClassSheet::~ClassSheet() = default;
 
 bool ClassSheet::paste(std::string_view text) {
-  PastedClass pasted = readPastedClass(text);
+  return paste(ClipboardTable{std::string(text), {}, {}});
+}
+
+bool ClassSheet::paste(const ClipboardTable& clipboard) {
+  PastedClass pasted = readPastedClass(clipboard);
   if (pasted.refusal.empty() && pasted.students.empty()) {
     pasted.refusal = "Der eingefügte Text enthält keine Zeile mit Noten; nichts übernommen";
   }
@@ -96,6 +111,9 @@ bool ClassSheet::paste(std::string_view text) {
   }
   pasted_ = std::move(pasted.students);
   hasNames_ = pasted.hasNames;
+  sheetPlaces_ = pasted.sheetPlaces;
+  pastedSeparator_ = std::move(pasted.decimalSeparator);
+  warning_ = std::move(pasted.warning);
   computeAll();
   return true;
 }
@@ -114,6 +132,9 @@ void ClassSheet::clear() {
   pasted_.clear();
   rows_.clear();
   hasNames_ = false;
+  sheetPlaces_ = false;
+  pastedSeparator_.clear();
+  warning_.clear();
   message_.clear();
 }
 
@@ -127,11 +148,17 @@ void ClassSheet::computeAll() {
     row.line = pasted.line;
     row.name = pasted.name;
     row.firstMarkColumn = pasted.firstMarkColumn;
+    row.markColumns = pasted.markColumns;
     for (const std::string& cell : pasted.marks) {
       row.marks.push_back(asTyped(cell, setup_.seite));
     }
-    const std::string zeile = "Zeile " + std::to_string(row.line);
-    if (static_cast<int>(row.marks.size()) > fieldCount) {
+    const std::string zeile =
+        "Zeile " + std::to_string(row.line) + (sheetPlaces_ ? "" : " der eingefügten Auswahl");
+    if (!pasted.fault.empty()) {
+      row.outcome.refused = true;
+      row.outcome.results.assign(resultColumnTitles(setup_.seite).size(), std::string());
+      row.error = placeOf(sheetPlaces_, row.line, pasted.faultColumn) + ": " + pasted.fault;
+    } else if (static_cast<int>(row.marks.size()) > fieldCount) {
       row.outcome.refused = true;
       row.outcome.results.assign(resultColumnTitles(setup_.seite).size(), std::string());
       row.error = zeile + ": " + std::to_string(row.marks.size()) +
@@ -142,8 +169,8 @@ void ClassSheet::computeAll() {
       if (row.outcome.refused) {
         const int mark = row.outcome.refusedMark;
         row.error = mark < 0 ? zeile + ": " + row.outcome.reason
-                             : zeile + ", Spalte " + std::to_string(row.firstMarkColumn + mark) +
-                                   ": " + row.outcome.markReason;
+                             : placeOf(sheetPlaces_, row.line, columnOfMark(row, mark)) + ": " +
+                                   row.outcome.markReason;
       }
     }
     errors += row.error.empty() ? 0 : 1;
@@ -153,6 +180,9 @@ void ClassSheet::computeAll() {
   if (errors > 0) {
     message_ +=
         ", " + std::to_string(errors) + (errors == 1 ? " davon mit Fehler" : " davon mit Fehlern");
+  }
+  if (!warning_.empty()) {
+    message_ += ". " + warning_;
   }
 }
 

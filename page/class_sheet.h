@@ -75,6 +75,7 @@ struct StudentRow {
   int line = 0;                    // the line of the pasted text, from 1
   std::string name;                // "" where the paste had no names
   std::vector<std::string> marks;  // as read: on the points calculations "9" becomes "09"
+  std::vector<int> markColumns;    // the column of each mark
   int firstMarkColumn = 1;
   StudentOutcome outcome;
   // The reason the row has no result, naming its line and cell ("Zeile 4, Spalte 7: „7“ ist
@@ -94,6 +95,11 @@ class ClassSheet {
   // than kMaxStudents students, no text) leaves the sheet as it was and returns false; message()
   // says why.
   bool paste(std::string_view text);
+  bool paste(const ClipboardTable& clipboard);
+  // The decimal separator the pasted table writes numbers with, "" where it could not be told.
+  const std::string& pastedDecimalSeparator() const { return pastedSeparator_; }
+  // Rows and columns in errors are the sheet's own.
+  bool sheetPlaces() const { return sheetPlaces_; }
   // Other choices: every student computed again with them.
   void setSetup(const ClassSetup& setup);
   const ClassSetup& setup() const { return setup_; }
@@ -101,7 +107,8 @@ class ClassSheet {
   void clear();
 
   // The last paste's outcome for the user: its refusal, or how many students it took and how
-  // many of them have an error; "" after clear().
+  // many of them have an error, and what the teacher must know before trusting the results or
+  // pasting them back (filtered rows, hidden columns); "" after clear().
   const std::string& message() const { return message_; }
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -131,6 +138,9 @@ class ClassSheet {
   std::vector<PastedStudent> pasted_;
   std::vector<StudentRow> rows_;
   bool hasNames_ = false;
+  bool sheetPlaces_ = false;
+  std::string pastedSeparator_;
+  std::string warning_;
   std::string message_;
 };
 

@@ -164,7 +164,7 @@ TEST(ClassPage, ARefusedPasteSaysWhyAndKeepsTheClass) {
   form.pasteClass("Anna\t2\t3");
   form.pasteClass(std::string("\0\1\2binary", 9));
   EXPECT_EQ(form.state("Klasse_Meldung_Label6").caption,
-            "Zeile 1 enthält Steuerzeichen oder Bytes, die kein Text sind: keine Tabelle aus einer "
+            "Zeile 1 enthält Bytes, die kein Text sind: keine Tabelle aus einer "
             "Tabellenkalkulation; nichts übernommen");
   EXPECT_EQ(form.classSheet().rowCount(), 1);
   EXPECT_EQ(form.classSheet().cellText(0, 0), "Anna");

@@ -55,18 +55,18 @@ TEST(ClassSheet, ARefusedRowNamesItsLineAndCell) {
     std::string error;
   } cases[] = {
       {Seite::Noten_W, 1, "Name\tKA\tL\nAnna\t2\t3\nBen\t1\t2\nCara\t2\t3\t4\t5\t1\t7\n",
-       "Zeile 4, Spalte 7: „7“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna\t2\t2-\t3", "Zeile 1, Spalte 3: „2-“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna;2;3+", "Zeile 1, Spalte 3: „3+“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_D, 1, "Anna\t2,5\t3", "Zeile 1, Spalte 2: „2,5“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 2, "Anna\t2\t\t3", "Zeile 1, Spalte 3: keine Note eingetragen (1 bis 6)"},
-      {Seite::Noten_W, 2, "Anna\t2", "Zeile 1, Spalte 3: keine Note eingetragen (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna\t2", "Zeile 1: Keine sonstige Leistung eingetragen"},
-      {Seite::Noten_D, 1, "Anna", "Zeile 1: Keine Note eingetragen"},
-      {Seite::Punkte_W, 1, "Anna\t\t12", "Zeile 1, Spalte 2: keine Punkte eingetragen (00 bis 15)"},
-      {Seite::Punkte_D, 1, "2\t16\t3", "Zeile 1, Spalte 2: „16“ ist keine Punktzahl (00 bis 15)"},
+       "Zeile 4, Spalte 7 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna\t2\t2-\t3", "Zeile 1, Spalte 3 der eingefügten Auswahl: „2-“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna;2;3+", "Zeile 1, Spalte 3 der eingefügten Auswahl: „3+“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_D, 1, "Anna\t2,5\t3", "Zeile 1, Spalte 2 der eingefügten Auswahl: „2,5“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2\t\t3", "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2", "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna\t2", "Zeile 1 der eingefügten Auswahl: Keine sonstige Leistung eingetragen"},
+      {Seite::Noten_D, 1, "Anna", "Zeile 1 der eingefügten Auswahl: Keine Note eingetragen"},
+      {Seite::Punkte_W, 1, "Anna\t\t12", "Zeile 1, Spalte 2 der eingefügten Auswahl: keine Punkte eingetragen (00 bis 15)"},
+      {Seite::Punkte_D, 1, "2\t16\t3", "Zeile 1, Spalte 2 der eingefügten Auswahl: „16“ ist keine Punktzahl (00 bis 15)"},
       {Seite::Punkte_D, 1, "Anna\t10\t9a",
-       "Zeile 1, Spalte 3: „9a“ ist keine Punktzahl (00 bis 15)"},
+       "Zeile 1, Spalte 3 der eingefügten Auswahl: „9a“ ist keine Punktzahl (00 bis 15)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -100,7 +100,7 @@ TEST(ClassSheet, OnThePointsCalculationsOneDigitIsTheTwoDigitMark) {
 
   sheet.setSetup(setupFor(Seite::Noten_D));
   EXPECT_EQ(sheet.student(0).marks, (Cells{"9", "12", "0"}));
-  EXPECT_EQ(sheet.student(0).error, "Zeile 1, Spalte 2: „9“ ist keine Note (1 bis 6)");
+  EXPECT_EQ(sheet.student(0).error, "Zeile 1, Spalte 2 der eingefügten Auswahl: „9“ ist keine Note (1 bis 6)");
 }
 
 TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
@@ -109,19 +109,19 @@ TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
     int marks;
     std::string error;
   } cases[] = {
-      {setupFor(Seite::Noten_D), 41, "Zeile 1: 41 Noten für nur 40 Felder (40 Noten)"},
+      {setupFor(Seite::Noten_D), 41, "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (40 Noten)"},
       {setupFor(Seite::Punkte_D), 500,
-       "Zeile 1: 500 Punktzahlen für nur 40 Felder (40 Punktzahlen)"},
+       "Zeile 1 der eingefügten Auswahl: 500 Punktzahlen für nur 40 Felder (40 Punktzahlen)"},
       {setupFor(Seite::Punkte_W), 18,
-       "Zeile 1: 18 Punktzahlen für nur 17 Felder (Klausur und 16 sonstige Leistungen)"},
+       "Zeile 1 der eingefügten Auswahl: 18 Punktzahlen für nur 17 Felder (Klausur und 16 sonstige Leistungen)"},
       {setupFor(Seite::Noten_W), 41,
-       "Zeile 1: 41 Noten für nur 40 Felder (1 Klassenarbeit und 39 sonstige Leistungen)"},
+       "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (1 Klassenarbeit und 39 sonstige Leistungen)"},
       {[] {
          ClassSetup setup;
          setup.anzahlKlassenarbeiten = 0;
          return setup;
        }(),
-       40, "Zeile 1: 40 Noten für nur 39 Felder (39 sonstige Leistungen)"},
+       40, "Zeile 1 der eingefügten Auswahl: 40 Noten für nur 39 Felder (39 sonstige Leistungen)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -157,7 +157,7 @@ TEST(ClassSheet, ARefusedPasteLeavesTheClassAsItWas) {
   for (int n = 0; n <= kMaxStudents; ++n) {
     tooMany += "2\t3\n";
   }
-  for (const std::string& refused : {tooMany, std::string("\x01\x02"), std::string("\n\n")}) {
+  for (const std::string& refused : {tooMany, std::string("\0\x02", 2), std::string("\n\n")}) {
     EXPECT_FALSE(sheet.paste(refused));
     EXPECT_EQ(sheet.rowCount(), 2);
     EXPECT_EQ(sheet.cellText(1, 0), "Ben");
@@ -175,7 +175,7 @@ TEST(ClassSheet, CopiesInPastedOrderWithTheLocalesSeparator) {
   ASSERT_TRUE(sheet.paste("Name;Noten\nZoe;1;2;2\nAnna;7\nBen;3;4\n"));
   EXPECT_EQ(sheet.copyResults(),
             "Zoe\t1.667\n"
-            "Anna\tZeile 3, Spalte 2: „7“ ist keine Note (1 bis 6)\n"
+            "Anna\tZeile 3, Spalte 2 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\n"
             "Ben\t3.500\n");
   const int rows[] = {2};
   const int columns[] = {1};

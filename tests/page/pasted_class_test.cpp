@@ -149,16 +149,13 @@ TEST(PastedClass, RefusesWhatIsNoTableWithAReason) {
     std::string refusal;
   } cases[] = {
       {"a binary blob", binary,
-       "Zeile 1 enthält Steuerzeichen oder Bytes, die kein Text sind: keine Tabelle aus einer "
-       "Tabellenkalkulation; nichts übernommen"},
-      {"a bell in a cell of line 3", "Anna\t2\nBen\t3\nCara\t4\a\n",
-       "Zeile 3 enthält Steuerzeichen oder Bytes, die kein Text sind: keine Tabelle aus einer "
+       "Zeile 1 enthält Bytes, die kein Text sind: keine Tabelle aus einer "
        "Tabellenkalkulation; nichts übernommen"},
       {"a NUL byte", std::string("Anna\t2\0\t3", 9),
-       "Zeile 1 enthält Steuerzeichen oder Bytes, die kein Text sind: keine Tabelle aus einer "
+       "Zeile 1 enthält Bytes, die kein Text sind: keine Tabelle aus einer "
        "Tabellenkalkulation; nichts übernommen"},
       {"Latin-1 instead of UTF-8", "Anna\t2\r\nJ\xFCrgen\t3",
-       "Zeile 2 enthält Steuerzeichen oder Bytes, die kein Text sind: keine Tabelle aus einer "
+       "Zeile 2 enthält Bytes, die kein Text sind: keine Tabelle aus einer "
        "Tabellenkalkulation; nichts übernommen"},
       {"a megabyte of marks", std::string(1024 * 1024, '2'),
        "Der eingefügte Text ist mit 1024 KB zu groß für eine Klasse (höchstens 256 KB); nichts "

@@ -497,12 +497,12 @@ export const scenarios = [
         rows: [
           { said: 'Anna, Durchschnitt 3,375, Note 3', header: 'row:Anna', cells: ['2,500', '3,750', '3,375', '3'] },
           { said: 'Bernd, Durchschnitt 1,850, Note 2', header: 'row:Bernd', cells: ['1,500', '2,000', '1,850', '2'] },
-          { said: 'Carla, Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)', header: 'row:Carla',
-            cells: ['Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)'] },
+          { said: 'Carla, Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)', header: 'row:Carla',
+            cells: ['Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)'] },
         ],
       });
       const results = 'Anna\t2,500\t3,750\t3,375\t3\nBernd\t1,500\t2,000\t1,850\t2\n' +
-        'Carla\tZeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n';
+        'Carla\tZeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\n';
       await watchCopies(page);
       await page.press('c', { control: true });
       assert.equal(await copied(page), results, 'Ctrl+C on the table');
@@ -650,7 +650,7 @@ export const scenarios = [
       await page.press('ArrowDown');
       await page.press('ArrowDown');
       assert.equal(await focusedRow(page), 'Carla', 'two rows down');
-      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), 'Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)',
+      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), 'Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)',
         'a refused row: its reason');
       const weg = () =>
         page.eval(() => {
@@ -678,7 +678,7 @@ export const scenarios = [
       assert.equal(await focusedRow(page), 'Bernd', 'Shift+Tab back to the selected row');
 
       await paste(page, 'Anna\t2\u0000\u0007\t3\n');
-      assert.match(await caption(page, 'Klasse_Meldung_Label6'), /Steuerzeichen.*nichts übernommen/);
+      assert.match(await caption(page, 'Klasse_Meldung_Label6'), /Bytes, die kein Text sind.*nichts übernommen/);
       assert.equal(await caption(page, 'status-Klasse'), await caption(page, 'Klasse_Meldung_Label6'), 'a reader hears it');
       assert.equal((await classTable(page)).rows.length, 3, 'the class as it was');
       await page.click('Klasse_Neu_Button6');

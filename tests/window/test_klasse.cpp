@@ -104,7 +104,7 @@ class KlasseTest : public QObject {
     QCOMPARE(readAloud(w),
              QStringList({numbers("Durchschnitt der Klassenarbeiten 2,500 | Durchschnitt der "
                                   "sonstigen Leistungen 3,750 | Durchschnitt 3,375 | Note 3"),
-                          "Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6) | "
+                          "Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6) | "
                           "Durchschnitt der sonstigen Leistungen  | Durchschnitt  | Note ",
                           numbers("Durchschnitt der Klassenarbeiten 2,000 | Durchschnitt der "
                                   "sonstigen Leistungen 1,000 | Durchschnitt 1,300 | Note 1")}));
@@ -128,7 +128,7 @@ class KlasseTest : public QObject {
                    "wird zu 3"));
     w.key(Qt::Key_Down);
     QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
-             QString("Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)"));
+             QString("Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"));
     w.key(Qt::Key_Down);
     QVERIFY(w.widget("Klasse_Rechenweg_Edit6")
                 ->toolTip()
@@ -149,14 +149,14 @@ class KlasseTest : public QObject {
     QCOMPARE(table(w)->currentRow(), 0);
     w.key(Qt::Key_Down);
     QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
-             QString("Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)"));
+             QString("Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"));
   }
 
   void resultsGoBackToTheSpreadsheet() {
     Window w;
     pasteTheClass(w);
     const QString all = local("Anna\t2,500\t3,750\t3,375\t3\n") +
-                        "Ben\tZeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
+                        "Ben\tZeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
                         local("Cara\t2,000\t1,000\t1,300\t1\n");
     // Right after the paste nothing is selected: Ctrl+C in the table copies every result.
     QApplication::clipboard()->clear();
@@ -265,7 +265,7 @@ class KlasseTest : public QObject {
     }
     w.paste(row);
     QCOMPARE(table(w)->rowCount(), 1);
-    QVERIFY(table(w)->item(0, 0)->text().startsWith("Zeile 1: 500 Noten für nur 41 Felder"));
+    QVERIFY(table(w)->item(0, 0)->text().startsWith("Zeile 1 der eingefügten Auswahl: 500 Noten für nur 41 Felder"));
     // The single pages are as they were.
     QCOMPARE(w.text("KA1_Edit1"), QString());
     QCOMPARE(w.text("N1_Edit3"), QString());
