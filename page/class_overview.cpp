@@ -393,21 +393,22 @@ std::string ClassOverview::copyResults() const {
   }
   std::vector<int> rows(std::size_t(sheet_.rowCount()));
   std::iota(rows.begin(), rows.end(), 0);
-  std::vector<int> columns;
-  for (int column = sheet_.hasNames() ? 0 : 1; column < sheet_.columnCount(); ++column) {
-    columns.push_back(column);
-  }
+  const std::vector<int> columns = sheet_.copiedColumns();
   std::string text;
   for (const int student : rows) {
     for (const int& column : columns) {
       if (&column != columns.data()) {
         text += '\t';
       }
-      text += copiedCell(student, column);
+      text += sheet_.copiedText(copiedCell(student, column));
     }
     text += '\n';
   }
   return text;
+}
+
+std::string ClassOverview::copyResultsHtml() const {
+  return sheet_.resultsHtml([this](int student, int column) { return copiedCell(student, column); });
 }
 
 std::string ClassOverview::copyCells(std::span<const int> shownRows,
@@ -429,7 +430,7 @@ std::string ClassOverview::copyCells(std::span<const int> shownRows,
       if (&column != columns.data()) {
         text += '\t';
       }
-      text += copiedCell(student, column);
+      text += sheet_.copiedText(copiedCell(student, column));
     }
   }
   return text;

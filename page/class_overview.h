@@ -102,6 +102,8 @@ class ClassOverview {
 
   // --- copies, always in pasted order
   std::string copyResults() const;
+  // The same as an HTML table whose numbers carry their values (page/class_sheet.h).
+  std::string copyResultsHtml() const;
   // The table's cells of the shown rows and sheet columns, put back in pasted order.
   std::string copyCells(std::span<const int> shownRows, std::span<const int> columns) const;
 

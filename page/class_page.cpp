@@ -142,8 +142,8 @@ void ClassPage::press(int row) {
   // The copy button copies through copy(): the model has nothing to change for it.
 }
 
-void ClassPage::paste(std::string_view text) {
-  if (sheet_.paste(text)) {
+void ClassPage::paste(const ClipboardTable& clipboard) {
+  if (sheet_.paste(clipboard)) {
     overview_.newClass();
     refusal_.clear();
     selected_ = sheet_.rowCount() > 0 ? overview_.studentAt(0) : -1;
@@ -229,6 +229,13 @@ std::optional<std::string> ClassPage::copy(int row) const {
     return std::nullopt;
   }
   return overview_.copyResults();
+}
+
+std::optional<std::string> ClassPage::copyHtml(int row) const {
+  if (row == rechenweg_ || sheet_.rowCount() == 0) {
+    return std::nullopt;
+  }
+  return overview_.copyResultsHtml();
 }
 
 void ClassPage::computeWith(const ClassSetup& setup) {

@@ -33,7 +33,7 @@ class ClassPage {
   void choose(int row);
   void edit(int row, std::string_view text);
   void press(int row);
-  void paste(std::string_view text);
+  void paste(const ClipboardTable& clipboard);
   // By shown row: a student selected, a tie decided (higher: the higher of its two marks), a key
   // typed on the row (a mark's last digit decides, Backspace and Delete open the tie again).
   void selectStudent(int index);
@@ -45,6 +45,8 @@ class ClassPage {
   void sortStudentsNext();
   // The copy button and the table: every result; the Rechenweg field: the selected student's.
   std::optional<std::string> copy(int row) const;
+  // The results as HTML where copy() gives every result; nothing otherwise.
+  std::optional<std::string> copyHtml(int row) const;
 
  private:
   void computeWith(const ClassSetup& setup);

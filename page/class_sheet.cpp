@@ -1,5 +1,6 @@
 #include "page/class_sheet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "page/layout.h"
@@ -53,6 +54,50 @@ int columnOfMark(const StudentRow& row, int mark) {
   return last + mark - static_cast<int>(row.markColumns.size()) + 1;
 }
 
+// The marks a row was read with, as the teacher can compare them with the sheet: "5 4 | 2 6 5
+// 1", the class tests (or the Klausur) before the bar; gaps left out.
+std::string marksText(const StudentRow& row, const ClassSetup& setup) {
+  const int before = setup.seite == Seite::Noten_W    ? setup.anzahlKlassenarbeiten
+                     : setup.seite == Seite::Punkte_W ? 1
+                                                      : 0;
+  std::string text;
+  for (std::size_t n = 0; n < row.marks.size(); ++n) {
+    if (before > 0 && static_cast<int>(n) == before) {
+      text += text.empty() ? "|" : " |";
+    }
+    if (!row.marks[n].empty()) {
+      text += (text.empty() ? "" : " ") + row.marks[n];
+    }
+  }
+  return text;
+}
+
+std::string escapedHtml(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\n':
+        escaped += "<br>";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 std::vector<std::string> resultColumnTitles(Seite seite) {
@@ -79,13 +124,28 @@ StudentOutcome outcomeOf(const ClassSetup& setup, std::span<const std::string> m
   if (outcome.refused) {
     outcome.reason = page.reason;
     outcome.markReason = page.reason;
-    // The mark of the first refusal, the one the reason names; none for the typed weight.
-    if (!page.refusals.empty()) {
-      const Fehlerstelle& first = page.refusals.front();
-      outcome.refusedMark = calculation.markSlotOf(setup, first);
-      if (outcome.refusedMark >= 0) {
-        outcome.markReason = FehlerGrund(first);
+    // The row's own first refusal; a refused typed weight is the choices' fault, not the row's.
+    const Fehlerstelle* own = nullptr;
+    for (const Fehlerstelle& stelle : page.refusals) {
+      if (stelle.rolle == FeldRolle::Wichtung) {
+        if (outcome.choiceFault.empty()) {
+          outcome.choiceFault = refusalReason(stelle);
+        }
+      } else if (own == nullptr) {
+        own = &stelle;
       }
+    }
+    if (own != nullptr) {
+      outcome.reason = refusalReason(*own);
+      outcome.markReason = outcome.reason;
+      // The mark of the refusal, the one the reason names.
+      outcome.refusedMark = calculation.markSlotOf(setup, *own);
+      if (outcome.refusedMark >= 0) {
+        outcome.markReason = FehlerGrund(*own);
+      }
+    } else if (!outcome.choiceFault.empty()) {
+      outcome.reason.clear();
+      outcome.markReason.clear();
     }
   }
   return outcome;
@@ -140,6 +200,7 @@ void ClassSheet::clear() {
 
 void ClassSheet::computeAll() {
   rows_.clear();
+  choiceFault_.clear();
   rows_.reserve(pasted_.size());
   const int fieldCount = markFieldCount(setup_);
   int errors = 0;
@@ -166,7 +227,10 @@ void ClassSheet::computeAll() {
                   std::to_string(fieldCount) + " Felder (" + fieldsDescription(setup_) + ")";
     } else {
       row.outcome = outcomeOf(setup_, row.marks, decimalSeparator_);
-      if (row.outcome.refused) {
+      if (choiceFault_.empty()) {
+        choiceFault_ = row.outcome.choiceFault;
+      }
+      if (row.outcome.refused && !row.outcome.reason.empty()) {
         const int mark = row.outcome.refusedMark;
         row.error = mark < 0 ? zeile + ": " + row.outcome.reason
                              : placeOf(sheetPlaces_, row.line, columnOfMark(row, mark)) + ": " +
@@ -176,7 +240,11 @@ void ClassSheet::computeAll() {
     errors += row.error.empty() ? 0 : 1;
     rows_.push_back(std::move(row));
   }
-  message_ = std::to_string(rows_.size()) + " Schüler eingefügt";
+  message_.clear();
+  if (!choiceFault_.empty()) {
+    message_ = "Keine Ergebnisse: " + choiceFault_ + ". ";
+  }
+  message_ += std::to_string(rows_.size()) + " Schüler eingefügt";
   if (errors > 0) {
     message_ +=
         ", " + std::to_string(errors) + (errors == 1 ? " davon mit Fehler" : " davon mit Fehlern");
@@ -187,25 +255,31 @@ void ClassSheet::computeAll() {
 }
 
 std::vector<std::string> ClassSheet::columnTitles() const {
-  std::vector<std::string> titles{"Name"};
+  std::vector<std::string> titles{"Name", isPoints(setup_.seite) ? "Punktzahlen" : "Noten"};
   const std::vector<std::string> results = resultColumnTitles(setup_.seite);
   titles.insert(titles.end(), results.begin(), results.end());
   return titles;
 }
 
 int ClassSheet::columnCount() const {
-  return 1 + static_cast<int>(calculationOf(setup_.seite).columns.size());
+  return kFirstResultColumn + static_cast<int>(calculationOf(setup_.seite).columns.size());
 }
 
 std::string ClassSheet::cellText(int row, int column) const {
   const StudentRow& student = rows_[std::size_t(row)];
-  if (column == 0) {
+  if (column == kNameColumn) {
     return student.name;
   }
-  if (!student.error.empty()) {
-    return column == 1 ? student.error : std::string();
+  if (column == kMarksColumn) {
+    return marksText(student, setup_);
   }
-  const std::size_t at = std::size_t(column - 1);
+  if (!student.error.empty()) {
+    return column == kFirstResultColumn ? student.error : std::string();
+  }
+  if (!choiceFault_.empty()) {
+    return std::string();
+  }
+  const std::size_t at = std::size_t(column - kFirstResultColumn);
   return at < student.outcome.results.size() ? student.outcome.results[at] : std::string();
 }
 
@@ -219,7 +293,10 @@ std::string ClassSheet::rowHeader(int row) const {
 
 std::string ClassSheet::rowSummary(int row) const {
   const StudentRow& student = rows_[std::size_t(row)];
-  return rowHeader(row) + ", " + (student.error.empty() ? student.outcome.summary : student.error);
+  const std::string& said = !student.error.empty()  ? student.error
+                            : !choiceFault_.empty() ? choiceFault_
+                                                    : student.outcome.summary;
+  return rowHeader(row) + ", " + said;
 }
 
 std::string ClassSheet::copyResults() const {
@@ -227,15 +304,87 @@ std::string ClassSheet::copyResults() const {
   for (std::size_t n = 0; n < rows.size(); ++n) {
     rows[n] = static_cast<int>(n);
   }
-  std::vector<int> columns;
-  for (int column = hasNames_ ? 0 : 1; column < columnCount(); ++column) {
-    columns.push_back(column);
-  }
-  std::string text = copyCells(rows, columns);
+  std::string text = copyCells(rows, copiedColumns());
   if (!text.empty()) {
     text += '\n';
   }
   return text;
+}
+
+std::string ClassSheet::copyResultsHtml() const {
+  return resultsHtml([this](int row, int column) { return cellText(row, column); });
+}
+
+std::string ClassSheet::copiedText(const std::string& cell) const {
+  std::string text = withSeparator(cell, copySeparator());
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string ClassSheet::resultsHtml(const std::function<std::string(int, int)>& cellOf) const {
+  const std::string separator = copySeparator();
+  const std::string language = separator == "," ? "1031" : "1033";
+  std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  for (int row = 0; row < rowCount(); ++row) {
+    html += "<tr>";
+    for (const int column : copiedColumns()) {
+      const std::string text = cellOf(row, column);
+      if (const std::optional<std::string> value =
+              column >= kFirstResultColumn ? valueOf(text) : std::nullopt) {
+        html += "<td sdval=\"" + *value + "\" sdnum=\"" + language + ";\" x:num=\"" + *value +
+                "\">" + withSeparator(text, separator) + "</td>";
+      } else {
+        html += "<td>" + escapedHtml(text) + "</td>";
+      }
+    }
+    html += "</tr>\n";
+  }
+  return html + "</table></body></html>\n";
+}
+
+std::vector<int> ClassSheet::copiedColumns() const {
+  std::vector<int> columns;
+  if (hasNames_) {
+    columns.push_back(kNameColumn);
+  }
+  for (int column = kFirstResultColumn; column < columnCount(); ++column) {
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+std::string ClassSheet::copySeparator() const {
+  return pastedSeparator_.empty() ? decimalSeparator_ : pastedSeparator_;
+}
+
+std::optional<std::string> ClassSheet::valueOf(const std::string& text) const {
+  const std::size_t point = text.find(decimalSeparator_);
+  const std::string whole = text.substr(0, point);
+  const std::string decimals =
+      point == std::string::npos ? "" : text.substr(point + decimalSeparator_.size());
+  const auto digits = [](const std::string& part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(whole) || (point != std::string::npos && !digits(decimals))) {
+    return std::nullopt;
+  }
+  std::string value = whole;
+  while (value.size() > 1 && value.front() == '0') {
+    value.erase(value.begin());
+  }
+  return decimals.empty() ? value : value + "." + decimals;
+}
+
+std::string ClassSheet::withSeparator(const std::string& text, const std::string& separator) const {
+  if (!valueOf(text) || separator == decimalSeparator_) {
+    return text;
+  }
+  const std::size_t point = text.find(decimalSeparator_);
+  if (point == std::string::npos) {
+    return text;
+  }
+  return text.substr(0, point) + separator + text.substr(point + decimalSeparator_.size());
 }
 
 std::string ClassSheet::copyCells(std::span<const int> rows, std::span<const int> columns) const {
@@ -248,7 +397,7 @@ std::string ClassSheet::copyCells(std::span<const int> rows, std::span<const int
       if (&column != columns.data()) {
         text += '\t';
       }
-      text += cellText(row, column);
+      text += copiedText(cellText(row, column));
     }
   }
   return text;

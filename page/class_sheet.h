@@ -22,6 +22,8 @@
 //   "Klasse_Rechenweg_Edit6"; the page's message (a refused paste, the count of students) is the
 //   caption of "Klasse_Meldung_Label6".
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +54,10 @@ struct StudentOutcome {
   // names no mark (no mark at all, the typed weight).
   std::string reason;
   int refusedMark = -1;
+  // The reason a choice of the page refuses every row, whatever its marks (a typed weight
+  // missing or out of range): "„Wichtung der Klassenarbeiten“: keine Zahl eingetragen"; "" when
+  // the choices are sound. The other fields above then go by the row's own first refusal.
+  std::string choiceFault;
   // The same reason without the field's label, for a cell that names the mark itself ("„7“ ist
   // keine Note (1 bis 6)"); the whole reason where it names no mark.
   std::string markReason;
@@ -79,9 +85,14 @@ struct StudentRow {
   int firstMarkColumn = 1;
   StudentOutcome outcome;
   // The reason the row has no result, naming its line and cell ("Zeile 4, Spalte 7: „7“ ist
-  // keine Note (1 bis 6)"); "" when it has one.
+  // keine Note (1 bis 6)"); "" when it has one, or when only the page's choices refuse it.
   std::string error;
 };
+
+// The table's columns: the name, the marks read, then the calculation's results.
+inline constexpr int kNameColumn = 0;
+inline constexpr int kMarksColumn = 1;
+inline constexpr int kFirstResultColumn = 2;
 
 class ClassSheet {
  public:
@@ -115,7 +126,12 @@ class ClassSheet {
   const StudentRow& student(int row) const { return rows_[std::size_t(row)]; }
   bool hasNames() const { return hasNames_; }
 
-  // The table: column 0 the name ("Name"), then the calculation's result columns.
+  // Why the page's choices refuse every row ("„Wichtung der Klassenarbeiten“: keine Zahl
+  // eingetragen"), said once in message(); "" when they are sound.
+  const std::string& choiceFault() const { return choiceFault_; }
+
+  // The table: the name ("Name"), the marks read ("Noten" or "Punkte": "5 4 | 2 6 5 1", class
+  // tests or the Klausur before the bar), then the calculation's result columns.
   std::vector<std::string> columnTitles() const;
   int columnCount() const;
   std::string cellText(int row, int column) const;
@@ -125,13 +141,30 @@ class ClassSheet {
   std::string rowSummary(int row) const;
 
   // Every row in pasted order, tab-separated, one line each: the name (where the paste had names),
-  // the averages and the mark.
+  // the averages and the mark. Numbers are written with the pasted table's decimal separator
+  // where it is known, else with the locale's; a name's line break as a blank.
   std::string copyResults() const;
+  // The same as an HTML table whose number cells carry their values, so that a spreadsheet takes
+  // them as numbers in any locale; "2 oder 3" and the reasons stay text.
+  std::string copyResultsHtml() const;
+  // The same of `cellOf(row, column)` (a decided tie's mark in place of "2 oder 3").
+  std::string resultsHtml(const std::function<std::string(int, int)>& cellOf) const;
+  // The columns a copy of every result holds: the name (where the paste had names), the averages
+  // and the mark; not the marks read.
+  std::vector<int> copiedColumns() const;
+  // A cell's text as a copy writes it: a number with the copy's decimal separator, a line break
+  // as a blank (a line is a student).
+  std::string copiedText(const std::string& cell) const;
   // The given rows and columns, tab-separated; a single cell as itself, without a line end.
   std::string copyCells(std::span<const int> rows, std::span<const int> columns) const;
 
  private:
   void computeAll();
+  // The decimal separator of copied numbers.
+  std::string copySeparator() const;
+  // A result text's number with a point ("3.617"), none for a text that is no number.
+  std::optional<std::string> valueOf(const std::string& text) const;
+  std::string withSeparator(const std::string& text, const std::string& separator) const;
 
   std::string decimalSeparator_;
   ClassSetup setup_;
@@ -140,6 +173,7 @@ class ClassSheet {
   bool hasNames_ = false;
   bool sheetPlaces_ = false;
   std::string pastedSeparator_;
+  std::string choiceFault_;
   std::string warning_;
   std::string message_;
 };

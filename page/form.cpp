@@ -102,6 +102,10 @@ Changes Form::press(int row) {
   return changes();
 }
 
+std::optional<std::string> Form::copyHtml(int row) const {
+  return onClassPage(row) ? klasse_.copyHtml(row) : std::nullopt;
+}
+
 std::optional<std::string> Form::copy(int row) const {
   if (onClassPage(row)) {
     return klasse_.copy(row);
@@ -164,7 +168,12 @@ std::optional<Changes> Form::paste(int row, std::string_view text) {
 }
 
 Changes Form::pasteClass(std::string_view text) {
-  klasse_.paste(text);
+  klasse_.paste(ClipboardTable{std::string(text), {}, {}});
+  return changes();
+}
+
+Changes Form::pasteClass(const ClipboardTable& clipboard) {
+  klasse_.paste(clipboard);
   return changes();
 }
 

@@ -70,6 +70,9 @@ class Form {
   // On the page "Klasse": every student's results (its copy button, its table), or the selected
   // student's Rechenweg (its Rechenweg field).
   std::optional<std::string> copy(int row) const;
+  // Beside copy() on the page "Klasse"'s copy button and table: the results as an HTML table
+  // whose numbers carry their values; nothing elsewhere.
+  std::optional<std::string> copyHtml(int row) const;
   // A paste into a mark field of a calculator page. Several cells (tabs, blanks, ";" or line ends
   // between marks, as a spreadsheet row copies) go into that field and the following shown fields
   // of its family (L5_Edit1, L6_Edit1, ...), each as if typed and cut to the field's length limit;
@@ -79,8 +82,10 @@ class Form {
   std::optional<Changes> paste(std::string_view name, std::string_view text) {
     return paste(rowOf(name), text);
   }
-  // A paste on the page "Klasse": the class in the text, computed.
+  // A paste on the page "Klasse": the class in the text, or in what the clipboard holds (its HTML
+  // table read by the view, its text, its link), computed.
   Changes pasteClass(std::string_view text);
+  Changes pasteClass(const ClipboardTable& clipboard);
   // The student of the table's row `index` is selected (-1: none): its Rechenweg is shown.
   Changes selectStudent(int index);
   // The tie of the table's row `index` decided: by a click on one of its two marks (`higher` for

@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMimeData>
 #include <QShortcut>
 
 #include "page/layout.h"
+#include "window/ClipboardTable.h"
 #include "window/toolkit/Accessibility.h"
 #include "window/toolkit/CalcButton.h"
 #include "window/toolkit/DisplayField.h"
@@ -48,7 +50,11 @@ void ClassPageView::connectRow(int row) {
     connect(paste, &QShortcut::activated, this, &ClassPageView::pasteClass);
     auto* results = static_cast<ResultsTable*>(control);
     connect(results, &ResultsTable::pasteRequested, this, &ClassPageView::pasteClass);
-    connect(results, &ResultsTable::copyRequested, this, [this] { toClipboard(tableCopyText()); });
+    connect(results, &ResultsTable::copyRequested, this, [this] {
+      const std::optional<std::string> text = tableCopyText();
+      // Every result goes with its numbers as values; a selection of cells as text.
+      toClipboard(text, text == model_.copy(tableRow_) ? model_.copyHtml(tableRow_) : std::nullopt);
+    });
     connect(results, &ResultsTable::copyRechenwegRequested, this,
             [this] { toClipboard(model_.copy(rechenwegRow_)); });
     connect(results, &QTableWidget::currentCellChanged, this,
@@ -64,8 +70,9 @@ void ClassPageView::connectRow(int row) {
             [this] { apply_(model_.sortStudentsNext()); });
   } else if (row == copyButtonRow_ || row == spiegelCopyButtonRow_) {
     auto* copy = static_cast<CalcButton*>(control);
-    connect(copy, &QPushButton::clicked, this, [this, row] { toClipboard(model_.copy(row)); });
-    connect(copy, &CalcButton::copyPressed, this, [this, row] { toClipboard(model_.copy(row)); });
+    const auto copyResults = [this, row] { toClipboard(model_.copy(row), model_.copyHtml(row)); };
+    connect(copy, &QPushButton::clicked, this, copyResults);
+    connect(copy, &CalcButton::copyPressed, this, copyResults);
   } else if (row == messageRow_) {
     // A long refusal wraps rather than running under the buttons beside it.
     auto* message = static_cast<QLabel*>(control);
@@ -87,8 +94,9 @@ void ClassPageView::connectRow(int row) {
 }
 
 void ClassPageView::pasteClass() {
-  const QString text = QGuiApplication::clipboard()->text();
-  const Changes changes = model_.pasteClass(text.toStdString());
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  const Changes changes =
+      model_.pasteClass(data != nullptr ? clipboardTableOf(*data) : ClipboardTable{});
   apply_(changes);
   // The same class pasted again changes no cell, so the table is not filled anew; its current
   // row and selection start anew all the same, on the student whose Rechenweg shows. A refused
@@ -115,9 +123,10 @@ std::optional<std::string> ClassPageView::tableCopyText() const {
   return model_.classOverview().copyCells(rows, columns);
 }
 
-void ClassPageView::toClipboard(const std::optional<std::string>& text) {
+void ClassPageView::toClipboard(const std::optional<std::string>& text,
+                                const std::optional<std::string>& html) {
   if (text) {
-    QGuiApplication::clipboard()->setText(fromUtf8(*text));
+    QGuiApplication::clipboard()->setMimeData(mimeDataOf(*text, html.value_or("")));
     announce(table(), copiedAnnouncement());
   }
 }

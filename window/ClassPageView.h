@@ -38,7 +38,9 @@ class ClassPageView : public QObject {
 
  private:
   ResultsTable* table() const;
-  void toClipboard(const std::optional<std::string>& text);
+  // The text, and beside it the HTML where there is one.
+  void toClipboard(const std::optional<std::string>& text,
+                   const std::optional<std::string>& html = std::nullopt);
 
   Form& model_;
   const std::vector<QWidget*>& controls_;

@@ -96,7 +96,7 @@ TEST(ClassPage, AtStartTheChoicesOfTheWeightedGradesAndAnEmptyTable) {
   EXPECT_FALSE(visible(form, "Klasse_KL_W40_Radio6"));
   EXPECT_FALSE(visible(form, "Klasse_KA_andereW_Edit6"));
   EXPECT_EQ(text(form, "Klasse_Tabelle6"),
-            "Name\tDurchschnitt der Klassenarbeiten\tDurchschnitt der sonstigen "
+            "Name\tNoten\tDurchschnitt der Klassenarbeiten\tDurchschnitt der sonstigen "
             "Leistungen\tDurchschnitt\tNote");
   EXPECT_EQ(form.copy(rowOf("Klasse_Kopieren_Button6")), std::nullopt);
   EXPECT_EQ(form.classSheet().rowCount(), 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -32,9 +34,10 @@ TEST(ClassSheet, TheWorkedExampleAsTheSinglePageShowsIt) {
   ASSERT_TRUE(sheet.paste("Name\tKA 1\tKA 2\tL1\tL2\tL3\tL4\r\nAnna\t3\t2\t4\t3\t5\t3\r\n"));
   ASSERT_EQ(sheet.rowCount(), 1);
   EXPECT_EQ(sheet.columnTitles(),
-            (Cells{"Name", "Durchschnitt der Klassenarbeiten",
+            (Cells{"Name", "Noten", "Durchschnitt der Klassenarbeiten",
                    "Durchschnitt der sonstigen Leistungen", "Durchschnitt", "Note"}));
   EXPECT_EQ(sheet.student(0).outcome.results, (Cells{"2,500", "3,750", "3,375", "3"}));
+  EXPECT_EQ(sheet.cellText(0, kMarksColumn), "3 2 | 4 3 5 3");
   EXPECT_EQ(sheet.rowSummary(0), "Anna, Durchschnitt 3,375, Note 3");
   EXPECT_EQ(sheet.student(0).outcome.rechenweg,
             "Klassenarbeiten: (3 + 2) : 2 = 2,500\n"
@@ -56,15 +59,23 @@ TEST(ClassSheet, ARefusedRowNamesItsLineAndCell) {
   } cases[] = {
       {Seite::Noten_W, 1, "Name\tKA\tL\nAnna\t2\t3\nBen\t1\t2\nCara\t2\t3\t4\t5\t1\t7\n",
        "Zeile 4, Spalte 7 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna\t2\t2-\t3", "Zeile 1, Spalte 3 der eingefügten Auswahl: „2-“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna;2;3+", "Zeile 1, Spalte 3 der eingefügten Auswahl: „3+“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_D, 1, "Anna\t2,5\t3", "Zeile 1, Spalte 2 der eingefügten Auswahl: „2,5“ ist keine Note (1 bis 6)"},
-      {Seite::Noten_W, 2, "Anna\t2\t\t3", "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
-      {Seite::Noten_W, 2, "Anna\t2", "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
-      {Seite::Noten_W, 1, "Anna\t2", "Zeile 1 der eingefügten Auswahl: Keine sonstige Leistung eingetragen"},
+      {Seite::Noten_W, 1, "Anna\t2\t2-\t3",
+       "Zeile 1, Spalte 3 der eingefügten Auswahl: „2-“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna;2;3+",
+       "Zeile 1, Spalte 3 der eingefügten Auswahl: „3+“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_D, 1, "Anna\t2,5\t3",
+       "Zeile 1, Spalte 2 der eingefügten Auswahl: „2,5“ ist keine Note (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2\t\t3",
+       "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 2, "Anna\t2",
+       "Zeile 1, Spalte 3 der eingefügten Auswahl: keine Note eingetragen (1 bis 6)"},
+      {Seite::Noten_W, 1, "Anna\t2",
+       "Zeile 1 der eingefügten Auswahl: Keine sonstige Leistung eingetragen"},
       {Seite::Noten_D, 1, "Anna", "Zeile 1 der eingefügten Auswahl: Keine Note eingetragen"},
-      {Seite::Punkte_W, 1, "Anna\t\t12", "Zeile 1, Spalte 2 der eingefügten Auswahl: keine Punkte eingetragen (00 bis 15)"},
-      {Seite::Punkte_D, 1, "2\t16\t3", "Zeile 1, Spalte 2 der eingefügten Auswahl: „16“ ist keine Punktzahl (00 bis 15)"},
+      {Seite::Punkte_W, 1, "Anna\t\t12",
+       "Zeile 1, Spalte 2 der eingefügten Auswahl: keine Punkte eingetragen (00 bis 15)"},
+      {Seite::Punkte_D, 1, "2\t16\t3",
+       "Zeile 1, Spalte 2 der eingefügten Auswahl: „16“ ist keine Punktzahl (00 bis 15)"},
       {Seite::Punkte_D, 1, "Anna\t10\t9a",
        "Zeile 1, Spalte 3 der eingefügten Auswahl: „9a“ ist keine Punktzahl (00 bis 15)"},
   };
@@ -77,8 +88,8 @@ TEST(ClassSheet, ARefusedRowNamesItsLineAndCell) {
     ASSERT_TRUE(sheet.paste(c.text));
     const int last = sheet.rowCount() - 1;
     EXPECT_EQ(sheet.student(last).error, c.error);
-    EXPECT_EQ(sheet.cellText(last, 1), c.error);
-    for (int column = 2; column < sheet.columnCount(); ++column) {
+    EXPECT_EQ(sheet.cellText(last, kFirstResultColumn), c.error);
+    for (int column = kFirstResultColumn + 1; column < sheet.columnCount(); ++column) {
       EXPECT_EQ(sheet.cellText(last, column), "");
     }
     EXPECT_EQ(sheet.student(last).outcome.rechenweg, "");
@@ -91,7 +102,8 @@ TEST(ClassSheet, OnThePointsCalculationsOneDigitIsTheTwoDigitMark) {
   sheet.setSetup(setupFor(Seite::Punkte_D));
   ASSERT_TRUE(sheet.paste("Anna\t9\t12\t0"));
   EXPECT_EQ(sheet.student(0).marks, (Cells{"09", "12", "00"}));
-  EXPECT_EQ(sheet.cellText(0, 1), "7,000");
+  EXPECT_EQ(sheet.cellText(0, kFirstResultColumn), "7,000");
+  EXPECT_EQ(sheet.cellText(0, kMarksColumn), "09 12 00");
 
   sheet.setSetup(setupFor(Seite::Punkte_W));
   EXPECT_EQ(sheet.student(0).marks, (Cells{"09", "12", "00"}));
@@ -100,7 +112,8 @@ TEST(ClassSheet, OnThePointsCalculationsOneDigitIsTheTwoDigitMark) {
 
   sheet.setSetup(setupFor(Seite::Noten_D));
   EXPECT_EQ(sheet.student(0).marks, (Cells{"9", "12", "0"}));
-  EXPECT_EQ(sheet.student(0).error, "Zeile 1, Spalte 2 der eingefügten Auswahl: „9“ ist keine Note (1 bis 6)");
+  EXPECT_EQ(sheet.student(0).error,
+            "Zeile 1, Spalte 2 der eingefügten Auswahl: „9“ ist keine Note (1 bis 6)");
 }
 
 TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
@@ -109,13 +122,16 @@ TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
     int marks;
     std::string error;
   } cases[] = {
-      {setupFor(Seite::Noten_D), 41, "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (40 Noten)"},
+      {setupFor(Seite::Noten_D), 41,
+       "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (40 Noten)"},
       {setupFor(Seite::Punkte_D), 500,
        "Zeile 1 der eingefügten Auswahl: 500 Punktzahlen für nur 40 Felder (40 Punktzahlen)"},
       {setupFor(Seite::Punkte_W), 18,
-       "Zeile 1 der eingefügten Auswahl: 18 Punktzahlen für nur 17 Felder (Klausur und 16 sonstige Leistungen)"},
+       "Zeile 1 der eingefügten Auswahl: 18 Punktzahlen für nur 17 Felder (Klausur und 16 sonstige "
+       "Leistungen)"},
       {setupFor(Seite::Noten_W), 41,
-       "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (1 Klassenarbeit und 39 sonstige Leistungen)"},
+       "Zeile 1 der eingefügten Auswahl: 41 Noten für nur 40 Felder (1 Klassenarbeit und 39 "
+       "sonstige Leistungen)"},
       {[] {
          ClassSetup setup;
          setup.anzahlKlassenarbeiten = 0;
@@ -147,7 +163,7 @@ TEST(ClassSheet, ARowWithMoreMarksThanFieldsIsRefusedNeverCut) {
   }
   ASSERT_TRUE(sheet.paste(full));
   EXPECT_EQ(sheet.student(0).error, "");
-  EXPECT_EQ(sheet.cellText(0, 4), "1");
+  EXPECT_EQ(sheet.cellText(0, 5), "1");
 }
 
 TEST(ClassSheet, ARefusedPasteLeavesTheClassAsItWas) {
@@ -178,10 +194,10 @@ TEST(ClassSheet, CopiesInPastedOrderWithTheLocalesSeparator) {
             "Anna\tZeile 3, Spalte 2 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\n"
             "Ben\t3.500\n");
   const int rows[] = {2};
-  const int columns[] = {1};
+  const int columns[] = {2};
   EXPECT_EQ(sheet.copyCells(rows, columns), "3.500");
   const int both[] = {0, 2};
-  const int all[] = {0, 1};
+  const int all[] = {0, 2};
   EXPECT_EQ(sheet.copyCells(both, all), "Zoe\t1.667\nBen\t3.500");
 
   // Without names, no name column; a row's header is its line.
@@ -195,19 +211,117 @@ TEST(ClassSheet, CopiesInPastedOrderWithTheLocalesSeparator) {
 TEST(ClassSheet, OtherChoicesComputeThePastedClassAgain) {
   ClassSheet sheet(",");
   ASSERT_TRUE(sheet.paste("Anna\t3\t2\t4\t3\t5\t3"));
-  EXPECT_EQ(sheet.cellText(0, 3), "3,280");
+  EXPECT_EQ(sheet.cellText(0, 4), "3,280");
   ClassSetup setup;
   setup.anzahlKlassenarbeiten = 2;
   sheet.setSetup(setup);
-  EXPECT_EQ(sheet.cellText(0, 3), "3,375");
+  EXPECT_EQ(sheet.cellText(0, 4), "3,375");
   setup.klassenarbeitWichtung = KlassenarbeitWichtung::Andere;
   setup.klassenarbeitWichtungText = "50";
   sheet.setSetup(setup);
-  EXPECT_EQ(sheet.cellText(0, 3), "3,125");
+  EXPECT_EQ(sheet.cellText(0, 4), "3,125");
   setup.klassenarbeitWichtungText = "100";
   sheet.setSetup(setup);
-  EXPECT_EQ(sheet.student(0).error,
-            "Zeile 1: „Wichtung der Klassenarbeiten“: „100“ % ist zu groß (0 bis unter 100 %)");
+  // A fault of the choices is the page's, said once, not on every row.
+  EXPECT_EQ(sheet.student(0).error, "");
+  EXPECT_EQ(sheet.choiceFault(),
+            "„Wichtung der Klassenarbeiten“: „100“ % ist zu groß (0 bis unter 100 %)");
+  EXPECT_EQ(sheet.message(),
+            "Keine Ergebnisse: „Wichtung der Klassenarbeiten“: „100“ % ist zu groß (0 bis unter "
+            "100 %). 1 Schüler eingefügt");
+  EXPECT_EQ(sheet.cellText(0, kFirstResultColumn), "");
+}
+
+// A missing typed weight with 28 students: one sentence for the page; a row whose own marks are
+// refused says so all the same.
+TEST(ClassSheet, AChoiceThatRefusesEveryRowIsSaidOnce) {
+  ClassSheet sheet(",");
+  ClassSetup setup;
+  setup.klassenarbeitWichtung = KlassenarbeitWichtung::Andere;
+  sheet.setSetup(setup);
+  std::string text;
+  for (int n = 1; n <= 27; ++n) {
+    text += "Schüler " + std::to_string(n) + "\t2\t3\t4\n";
+  }
+  ASSERT_TRUE(sheet.paste(text + "Zoe\t2\t7\n"));
+  EXPECT_EQ(sheet.message(),
+            "Keine Ergebnisse: „Wichtung der Klassenarbeiten“: keine Zahl eingetragen. 28 Schüler "
+            "eingefügt, 1 davon mit Fehler");
+  EXPECT_EQ(sheet.student(0).error, "");
+  EXPECT_EQ(sheet.rowSummary(0),
+            "Schüler 1, „Wichtung der Klassenarbeiten“: keine Zahl eingetragen");
+  EXPECT_EQ(sheet.student(27).error,
+            "Zeile 28, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)");
+  setup.klassenarbeitWichtungText = "50";
+  sheet.setSetup(setup);
+  EXPECT_EQ(sheet.choiceFault(), "");
+  EXPECT_EQ(sheet.message(), "28 Schüler eingefügt, 1 davon mit Fehler");
+  EXPECT_EQ(sheet.cellText(0, 4), "2,750");
+}
+
+GridCell word(const char* text) {
+  return GridCell{text, "", 0, 1, 1};
+}
+
+// A LibreOffice number cell: its text, value and language.
+GridCell number(const char* text, int language) {
+  return GridCell{text, text, language, 1, 1};
+}
+
+// The results go back as numbers: the pasted table's decimal separator where it is known, the
+// locale's otherwise; in HTML every number with its value; "2 oder 3" stays text.
+TEST(ClassSheet, CopiesNumbersThatASpreadsheetTakesAsNumbers) {
+  const struct {
+    const char* what;
+    std::string localeSeparator;
+    ClipboardTable clipboard;
+    std::string text;
+  } cases[] = {
+      {"an English window beside a German LibreOffice",
+       ".",
+       {"Anna\t3\t4\nBen\t2\t3\n",
+        {{word("Anna"), number("3", 1031), number("4", 1031)},
+         {word("Ben"), number("2", 1031), number("3", 1031)}},
+        ""},
+       "Anna\t3,000\t4,000\t3,700\t4\nBen\t2,000\t3,000\t2,700\t3\n"},
+      {"a German window beside an English LibreOffice",
+       ",",
+       {"Anna\t3\t4\nBen\t2\t3\n",
+        {{word("Anna"), number("3", 1033), number("4", 1033)},
+         {word("Ben"), number("2", 1033), number("3", 1033)}},
+        ""},
+       "Anna\t3.000\t4.000\t3.700\t4\nBen\t2.000\t3.000\t2.700\t3\n"},
+      {"a sheet that says nothing: the locale's",
+       ",",
+       {"Anna\t3\t4\nBen\t2\t3\n", {}, ""},
+       "Anna\t3,000\t4,000\t3,700\t4\nBen\t2,000\t3,000\t2,700\t3\n"},
+      {"Gnumeric's decimals tell its separator",
+       ",",
+       {"Anna\t3.0\t4\nBen\t2.0\t3\n", {}, ""},
+       "Anna\t3.000\t4.000\t3.700\t4\nBen\t2.000\t3.000\t2.700\t3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClassSheet sheet(c.localeSeparator);
+    ClassSetup setup;
+    sheet.setSetup(setup);
+    ASSERT_TRUE(sheet.paste(c.clipboard));
+    EXPECT_EQ(sheet.copyResults(), c.text);
+    EXPECT_NE(sheet.copyResultsHtml().find("sdval=\"3.700\""), std::string::npos)
+        << sheet.copyResultsHtml();
+  }
+  ClassSheet sheet(",");
+  ClassSetup setup;
+  setup.anzahlKlassenarbeiten = 0;
+  sheet.setSetup(setup);
+  ASSERT_TRUE(sheet.paste("Ö<Anna>\t2\t3\n"));
+  EXPECT_EQ(sheet.copyResults(), "Ö<Anna>\t\t2,500\t2,500\t2 oder 3\n");
+  const std::string html = sheet.copyResultsHtml();
+  EXPECT_NE(html.find("<td>Ö&lt;Anna&gt;</td><td></td>"
+                      "<td sdval=\"2.500\" sdnum=\"1031;\" x:num=\"2.500\">2,500</td>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>2 oder 3</td>"), std::string::npos) << html;
 }
 
 // Whatever the clipboard holds: the sheet takes it whole with a result or a reason in every row,

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
@@ -95,25 +96,30 @@ class KlasseTest : public QObject {
     pasteTheClass(w);
     QTableWidget* results = table(w);
     QCOMPARE(headers(results, Qt::Horizontal),
-             QStringList({"Durchschnitt der Klassenarbeiten",
+             QStringList({"Noten", "Durchschnitt der Klassenarbeiten",
                           "Durchschnitt der sonstigen Leistungen", "Durchschnitt", "Note"}));
     QCOMPARE(headers(results, Qt::Vertical), QStringList({"Anna", "Ben", "Cara"}));
     // Every result cell reads as its column's title and its value, the first one too; a
     // refusal as its reason. The row header names the student; the whole row in one sentence
     // is the header's description.
     QCOMPARE(readAloud(w),
-             QStringList({numbers("Durchschnitt der Klassenarbeiten 2,500 | Durchschnitt der "
-                                  "sonstigen Leistungen 3,750 | Durchschnitt 3,375 | Note 3"),
-                          "Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6) | "
-                          "Durchschnitt der sonstigen Leistungen  | Durchschnitt  | Note ",
-                          numbers("Durchschnitt der Klassenarbeiten 2,000 | Durchschnitt der "
-                                  "sonstigen Leistungen 1,000 | Durchschnitt 1,300 | Note 1")}));
+             QStringList({numbers("Noten 3 2 | 4 3 5 3 | Durchschnitt der Klassenarbeiten 2,500 | "
+                                  "Durchschnitt der sonstigen Leistungen 3,750 | Durchschnitt "
+                                  "3,375 | Note 3"),
+                          "Noten 1 7 | 2 | Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist "
+                          "keine Note (1 bis 6) | Durchschnitt der sonstigen Leistungen  | "
+                          "Durchschnitt  | Note ",
+                          numbers("Noten 2 2 | 1 | Durchschnitt der Klassenarbeiten 2,000 | "
+                                  "Durchschnitt der sonstigen Leistungen 1,000 | Durchschnitt "
+                                  "1,300 | Note 1")}));
     QCOMPARE(rowHeaders(w, QAccessible::Name), QStringList({"Anna", "Ben", "Cara"}));
     QCOMPARE(rowHeaders(w, QAccessible::Description),
              QStringList({numbers("Anna, Durchschnitt 3,375, Note 3"),
-                          "Ben, Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)",
+                          "Ben, Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 "
+                          "bis 6)",
                           numbers("Cara, Durchschnitt 1,300, Note 1")}));
-    QCOMPARE(results->item(0, 0)->text(), local("2,500"));
+    QCOMPARE(results->item(0, 0)->text(), QString("3 2 | 4 3 5 3"));
+    QCOMPARE(results->item(0, 1)->text(), local("2,500"));
     QCOMPARE(w.text("Klasse_Meldung_Label6"), "3 Schüler eingefügt, 1 davon mit Fehler");
     // After the paste the arrow keys walk the students.
     QCOMPARE(w.focus(), QString("Klasse_Tabelle6"));
@@ -133,7 +139,7 @@ class KlasseTest : public QObject {
     QVERIFY(w.widget("Klasse_Rechenweg_Edit6")
                 ->toolTip()
                 .startsWith(numbers("Cara, Durchschnitt 1,300, Note 1\nKlassenarbeiten: (2 + 2)")));
-    QCOMPARE(table(w)->item(2, 3)->toolTip(),
+    QCOMPARE(table(w)->item(2, 4)->toolTip(),
              w.widget("Klasse_Rechenweg_Edit6")->toolTip().section('\n', 1));
   }
 
@@ -155,9 +161,10 @@ class KlasseTest : public QObject {
   void resultsGoBackToTheSpreadsheet() {
     Window w;
     pasteTheClass(w);
-    const QString all = local("Anna\t2,500\t3,750\t3,375\t3\n") +
-                        "Ben\tZeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
-                        local("Cara\t2,000\t1,000\t1,300\t1\n");
+    const QString all =
+        local("Anna\t2,500\t3,750\t3,375\t3\n") +
+        "Ben\tZeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\n" +
+        local("Cara\t2,000\t1,000\t1,300\t1\n");
     // Right after the paste nothing is selected: Ctrl+C in the table copies every result.
     QApplication::clipboard()->clear();
     w.key(Qt::Key_C, Qt::ControlModifier);
@@ -169,7 +176,7 @@ class KlasseTest : public QObject {
     // Ctrl+C in the table: a single cell as itself, a whole selection as a table.
     QTableWidget* results = table(w);
     results->setFocus();
-    results->setCurrentCell(2, 2);
+    results->setCurrentCell(2, 3);
     w.key(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), local("1,300"));
     results->selectAll();
@@ -194,6 +201,54 @@ class KlasseTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), numbers(QString::fromUtf8(expected.readAll())));
   }
 
+  // LibreOffice's flavours, as Calc 7.4 copies a selection from B3 with the column F hidden: the
+  // text holds the hidden column, the HTML table does not, the link names the range.
+  void aSpreadsheetsTableIsReadAsTheTeacherSeesIt() {
+    Window w;
+    runSteps(w, {click("Klasse")});
+    auto* data = new QMimeData;
+    data->setText(
+        QStringLiteral("Name\tKA 1\tL 1\tL 2\tL 3\nBauer, Tim\t5,0\t2\t6\t1\n"
+                       "Özdemir, Aylin\t4,0\t3\t2\t7\n"));
+    data->setHtml(QStringLiteral(
+        "<!DOCTYPE html><html><head><meta http-equiv=\"content-type\" content=\"text/html; "
+        "charset=utf-8\"/></head><body><table cellspacing=\"0\" border=\"0\">"
+        "<colgroup span=\"4\" width=\"89\"></colgroup>"
+        "<tr><td height=\"18\" align=\"left\">Name</td><td align=\"left\">KA 1</td>"
+        "<td align=\"left\">L 1</td><td align=\"left\">L 3</td></tr>"
+        "<tr><td height=\"18\" align=\"left\">Bauer, Tim</td>"
+        "<td align=\"right\" sdval=\"5\" sdnum=\"1031;1031;0,0\">5,0</td>"
+        "<td align=\"right\" sdval=\"2\" sdnum=\"1031;1031;0\">2</td>"
+        "<td align=\"right\" sdval=\"1\" sdnum=\"1031;1031;0\">1</td></tr>"
+        "<tr><td height=\"34\" align=\"left\">Özdemir,<br>Aylin</td>"
+        "<td align=\"right\" sdval=\"4\" sdnum=\"1031;1031;0,0\">4,0</td>"
+        "<td align=\"right\" sdval=\"3\" sdnum=\"1031;1031;0\">3</td>"
+        "<td align=\"right\" sdval=\"7\" sdnum=\"1031;1031;0\">7</td></tr>"
+        "</table></body></html>"));
+    data->setData(QStringLiteral("application/x-openoffice-link;windows_formatname=\"Link\""),
+                  QByteArray("soffice\0Ohne Name 1\0Tabelle1.B3:F5\0calc:extref\0\0", 47));
+    QApplication::clipboard()->setMimeData(data);
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    QTableWidget* results = table(w);
+    QCOMPARE(headers(results, Qt::Vertical), QStringList({"Bauer, Tim", "Özdemir,\nAylin"}));
+    QCOMPARE(results->item(0, 0)->text(), QString("5 | 2 1"));
+    QCOMPARE(results->item(0, 3)->text(), local("2,550"));
+    QCOMPARE(results->item(1, 1)->text(),
+             QString("Zeile 5, Spalte F: „7“ ist keine Note (1 bis 6)"));
+    QCOMPARE(w.text("Klasse_Meldung_Label6"),
+             "2 Schüler eingefügt, 1 davon mit Fehler. 1 ausgeblendete Spalte nicht mitgerechnet.");
+
+    // The results go back as text and as an HTML table of numbers, with the sheet's comma.
+    QApplication::clipboard()->clear();
+    w.click("Klasse_Kopieren_Button6");
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasHtml());
+    QVERIFY2(copied->html().contains("sdval=\"2.550\" sdnum=\"1031;\" x:num=\"2.550\">2,550<"),
+             qPrintable(copied->html()));
+    QVERIFY2(copied->text().startsWith("Bauer, Tim\t5,000\t1,500\t2,550\t3\nÖzdemir, Aylin\t"),
+             qPrintable(copied->text()));
+  }
+
   void neueEingabeForgetsTheClass() {
     Window w;
     pasteTheClass(w);
@@ -210,12 +265,12 @@ class KlasseTest : public QObject {
     Window w;
     pasteTheClass(w);
     runSteps(w, {click("Klasse_NotenD_Radio6"), expectShown("Klasse_KA2_Radio6", false)});
-    QCOMPARE(headers(table(w), Qt::Horizontal), QStringList({"Durchschnitt"}));
-    QCOMPARE(table(w)->item(0, 0)->text(), local("3,333"));
+    QCOMPARE(headers(table(w), Qt::Horizontal), QStringList({"Noten", "Durchschnitt"}));
+    QCOMPARE(table(w)->item(0, 1)->text(), local("3,333"));
     runSteps(
         w, {click("Klasse_PunkteW_Radio6"), expectShown("Klasse_KL_W40_Radio6", true),
             click("Klasse_KL_andereW_Radio6"), expectFocus("Klasse_KL_andereW_Edit6"), type("50")});
-    QCOMPARE(table(w)->item(0, 2)->text(), QString("03"));
+    QCOMPARE(table(w)->item(0, 3)->text(), QString("03"));
   }
 
   // A row refused before shows its cells again once it has results, after a new paste or after
@@ -223,17 +278,17 @@ class KlasseTest : public QObject {
   void aRowRefusedBeforeShowsItsResultsLater() {
     Window w;
     pasteTheClass(w);
-    QCOMPARE(table(w)->columnSpan(1, 0), 4);
+    QCOMPARE(table(w)->columnSpan(1, 1), 4);
     w.paste("Anna\t3\t2\t4\nBen\t1\t2\t2\nCara\t2\t2\t1\n");
     QCOMPARE(table(w)->rowCount(), 3);
-    QCOMPARE(table(w)->columnSpan(1, 0), 1);
-    QCOMPARE(table(w)->item(1, 3)->text(), QString("2"));
+    QCOMPARE(table(w)->columnSpan(1, 1), 1);
+    QCOMPARE(table(w)->item(1, 4)->text(), QString("2"));
     pasteTheClass(w);
-    QCOMPARE(table(w)->columnSpan(1, 0), 4);
+    QCOMPARE(table(w)->columnSpan(1, 1), 4);
     // As points Ben's "7" is a mark: 07.
     runSteps(w, {click("Klasse_PunkteW_Radio6")});
-    QCOMPARE(table(w)->columnSpan(1, 0), 1);
-    QCOMPARE(table(w)->item(1, 2)->text(), QString("03"));
+    QCOMPARE(table(w)->columnSpan(1, 1), 1);
+    QCOMPARE(table(w)->item(1, 3)->text(), QString("03"));
   }
 
   void keyboardReachesEveryControl() {
@@ -265,7 +320,8 @@ class KlasseTest : public QObject {
     }
     w.paste(row);
     QCOMPARE(table(w)->rowCount(), 1);
-    QVERIFY(table(w)->item(0, 0)->text().startsWith("Zeile 1 der eingefügten Auswahl: 500 Noten für nur 41 Felder"));
+    QVERIFY(table(w)->item(0, 1)->text().startsWith(
+        "Zeile 1 der eingefügten Auswahl: 500 Noten für nur 41 Felder"));
     // The single pages are as they were.
     QCOMPARE(w.text("KA1_Edit1"), QString());
     QCOMPARE(w.text("N1_Edit3"), QString());

@@ -92,13 +92,14 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
     const QString rechenweg = fromUtf8(overview.rechenweg(student));
     for (int column = 0; column < columns; ++column) {
       const QString text = fromUtf8(overview.cellText(row, column + 1));
+      const bool reason = refused && column + 1 == kFirstResultColumn;
       auto* item = new QTableWidgetItem(text);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       // A result reads as its column's title and its value; a refusal, which takes the room of
       // all the row's results, as its reason.
       item->setData(Qt::AccessibleTextRole,
-                    refused && column == 0 ? text : headers[column] + QLatin1Char(' ') + text);
-      if (refused && column == 0) {
+                    reason ? text : headers[column] + QLatin1Char(' ') + text);
+      if (reason) {
         item->setForeground(QColor(192, 0, 0));
         item->setToolTip(text);
       } else {
@@ -121,11 +122,12 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   }
   // A reader hears how the last paste went (how many students, or why it was refused).
   setAccessibleDescription(fromUtf8(overview.status()));
-  if (columns > 1) {
-    // The refusal of a row takes the room of all its result cells.
+  const int reasonColumn = kFirstResultColumn - 1;
+  if (columns > reasonColumn + 1) {
+    // The refusal of a row takes the room of all its result cells; its marks stay beside it.
     for (int row = 0; row < overview.rowCount(); ++row) {
       if (overview.refused(row)) {
-        setSpan(row, 0, 1, columns);
+        setSpan(row, reasonColumn, 1, columns - reasonColumn);
       }
     }
   }
