@@ -232,7 +232,8 @@ std::optional<std::string> ClassPage::copy(int row) const {
 }
 
 std::optional<std::string> ClassPage::copyHtml(int row) const {
-  if (row == rechenweg_ || sheet_.rowCount() == 0) {
+  if (row == rechenweg_ || row == spiegelCopyButton_ || row == spiegelTable_ || row == chart_ ||
+      sheet_.rowCount() == 0) {
     return std::nullopt;
   }
   return overview_.copyResultsHtml();

@@ -130,7 +130,7 @@ class ClassSheet {
   // eingetragen"), said once in message(); "" when they are sound.
   const std::string& choiceFault() const { return choiceFault_; }
 
-  // The table: the name ("Name"), the marks read ("Noten" or "Punkte": "5 4 | 2 6 5 1", class
+  // The table: the name ("Name"), the marks read ("Noten" or "Punktzahlen": "5 4 | 2 6 5 1", class
   // tests or the Klausur before the bar), then the calculation's result columns.
   std::vector<std::string> columnTitles() const;
   int columnCount() const;

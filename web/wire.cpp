@@ -59,6 +59,7 @@ struct SheetRecord {
 
 struct ClipboardRecord {
   std::string text;
+  std::string html;
 };
 
 struct PatchRecord {
@@ -290,9 +291,10 @@ struct RecordOf<SheetRowRecord> {
           FEROLIM_NOTE("what a reader says for the row: \"Anna, Durchschnitt 3,375, Note 3\"")),
       field<R>(
           "refused", [](const R& r) { return r.refused; },
-          FEROLIM_NOTE("no result: the only cell is the reason")),
+          FEROLIM_NOTE("no result: after the marks read, the last cell is the reason")),
       field<R>(
-          "cells", [](const R& r) { return r.cells; }, FEROLIM_NOTE("the result columns' texts")),
+          "cells", [](const R& r) { return r.cells; },
+          FEROLIM_NOTE("the marks read (\"5 4 | 2 6 5 1\"), then the result columns' texts")),
       field<R>(
           "choices", [](const R& r) { return r.choices; },
           FEROLIM_NOTE("a tie's two marks (\"2\", \"3\"), lower first; empty without a tie")),
@@ -337,6 +339,9 @@ struct RecordOf<ClipboardRecord> {
   static constexpr std::array fields{
       field<C>(
           "text", [](const C& c) { return c.text; }, FEROLIM_NOTE("the plain text")),
+      field<C>(
+          "html", [](const C& c) { return c.html; },
+          FEROLIM_NOTE("beside it, an HTML table whose numbers carry their values; \"\" for none")),
   };
 };
 
@@ -372,6 +377,87 @@ struct RecordOf<PatchRecord> {
 
 // --- the window's state and its events
 
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  return -1;
+}
+
+// A part as encodeURIComponent wrote it; a "%" without two hex digits stays as it is.
+std::string percentDecoded(std::string_view part) {
+  std::string text;
+  for (std::size_t at = 0; at < part.size(); ++at) {
+    if (part[at] == '%' && at + 2 < part.size() && hexDigit(part[at + 1]) >= 0 &&
+        hexDigit(part[at + 2]) >= 0) {
+      text += static_cast<char>(hexDigit(part[at + 1]) * 16 + hexDigit(part[at + 2]));
+      at += 2;
+    } else {
+      text += part[at];
+    }
+  }
+  return text;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) {
+      return parts;
+    }
+    start = end + 1;
+  }
+}
+
+int numberOf(std::string_view text, int fallback) {
+  int number = 0;
+  if (text.empty() || text.size() > 6) {
+    return fallback;
+  }
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return fallback;
+    }
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// The cells the browser read from the clipboard's HTML table, as the view writes them for the
+// event "pasteTable".
+CellGrid cellGridOf(std::string_view table) {
+  CellGrid grid;
+  if (table.empty()) {
+    return grid;
+  }
+  for (const std::string_view line : split(table, '\n')) {
+    std::vector<GridCell>& row = grid.emplace_back();
+    if (line.empty()) {
+      continue;
+    }
+    for (const std::string_view cell : split(line, '\t')) {
+      const std::vector<std::string_view> parts = split(cell, ',');
+      const auto part = [&](std::size_t n) { return n < parts.size() ? parts[n] : ""; };
+      row.push_back(GridCell{percentDecoded(part(0)), percentDecoded(part(1)), numberOf(part(2), 0),
+                             numberOf(part(3), 1), numberOf(part(4), 1)});
+    }
+  }
+  return grid;
+}
+
+}  // namespace
+
 class FormView {
  public:
   explicit FormView(std::string decimalSeparator) : form_(std::move(decimalSeparator)) {}
@@ -405,7 +491,7 @@ class FormView {
   PatchRecord copy(int row) const {
     PatchRecord patch;
     if (const std::optional<std::string> text = form_.copy(row)) {
-      patch.clipboard = ClipboardRecord{*text};
+      patch.clipboard = ClipboardRecord{*text, form_.copyHtml(row).value_or("")};
     }
     return patch;
   }
@@ -415,6 +501,9 @@ class FormView {
   }
   PatchRecord pasteClass(const std::string& text) {
     return patch(form_.pasteClass(text), classPageRow());
+  }
+  PatchRecord pasteTable(const std::string& text, const std::string& table) {
+    return patch(form_.pasteClass(ClipboardTable{text, cellGridOf(table), ""}), classPageRow());
   }
   PatchRecord selectStudent(int index) { return patch(form_.selectStudent(index), classPageRow()); }
   PatchRecord decideStudent(int index, bool higher) {
@@ -432,7 +521,7 @@ class FormView {
     const std::vector<int> columnIndices = within(columns, sheet.columnCount());
     PatchRecord patch;
     if (!rowIndices.empty() && !columnIndices.empty()) {
-      patch.clipboard = ClipboardRecord{sheet.copyCells(rowIndices, columnIndices)};
+      patch.clipboard = ClipboardRecord{sheet.copyCells(rowIndices, columnIndices), ""};
     }
     return patch;
   }
@@ -480,7 +569,7 @@ class FormView {
     for (int row = 0; row < sheet.rowCount(); ++row) {
       SheetRowRecord student{
           sheet.rowHeader(row), sheet.rowSummary(row), sheet.refused(row), {}, {}, -1};
-      const int lastColumn = student.refused ? 1 : sheet.columnCount() - 1;
+      const int lastColumn = student.refused ? kFirstResultColumn : sheet.columnCount() - 1;
       for (int column = 1; column <= lastColumn; ++column) {
         student.cells.push_back(sheet.cellText(row, column));
       }
@@ -667,6 +756,13 @@ constexpr std::array kEvents{
         "pasteClass", {Arg{"text", ArgKind::Text}, kNone}, 1,
         [](FormView& form, const Arguments& a) { return form.pasteClass(a.text(0)); },
         FEROLIM_NOTE("a paste on the page \"Klasse\": the class in the text, computed")),
+    event(
+        "pasteTable", {Arg{"text", ArgKind::Text}, Arg{"table", ArgKind::Text}}, 2,
+        [](FormView& form, const Arguments& a) { return form.pasteTable(a.text(0), a.text(1)); },
+        FEROLIM_NOTE("a paste on the page \"Klasse\" with an HTML table beside the text: the "
+                     "table's cells read by the browser, one row a line, cells between tabs, each "
+                     "cell its text, value, language, column span and row span, percent-encoded "
+                     "and between commas")),
     event(
         "selectStudent", {Arg{"index", ArgKind::Index}, kNone}, 1,
         [](FormView& form, const Arguments& a) { return form.selectStudent(a.index(0)); },

@@ -101,12 +101,13 @@ async function expectFocusMoves(page, moves) {
 // Pressed keys go to the focused control, as a user's would.
 const type = (page, text) => page.type(text);
 
-// A paste as the browser delivers one: a paste event with the clipboard's text, at the focused
-// element (the document's body when none has the focus).
-async function paste(page, text) {
-  await page.eval((pasted) => {
+// A paste as the browser delivers one: a paste event with the clipboard's text (and HTML, as a
+// spreadsheet puts both), at the focused element (the document's body when none has the focus).
+async function paste(page, text, html = '') {
+  await page.eval((pasted, table) => {
     const data = new DataTransfer();
     data.setData('text/plain', pasted);
+    if (table) data.setData('text/html', table);
     let event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
     // Firefox gives a script's own paste event an empty clipboard: the data then rides on it.
     if (event.clipboardData?.getData('text/plain') !== pasted) {
@@ -114,15 +115,17 @@ async function paste(page, text) {
       Object.defineProperty(event, 'clipboardData', { value: data });
     }
     (document.activeElement ?? document.body).dispatchEvent(event);
-  }, text);
+  }, text, html);
 }
 
 // Every text the page puts on the clipboard from here on, last first.
 async function watchCopies(page) {
   await page.eval(() => {
     window.copiedText = null;
+    window.copiedHtml = null;
     window.addEventListener('copy', (event) => {
       window.copiedText = event.clipboardData.getData('text/plain');
+      window.copiedHtml = event.clipboardData.getData('text/html');
     });
   });
 }
@@ -190,6 +193,28 @@ async function reading(page) {
 }
 
 const klasse = 'Name\tKA 1\tKA 2\tN 1\tN 2\tN 3\tN 4\r\nAnna\t3\t2\t4\t3\t5\t3\r\nBernd\t1\t2\t2\t2\t\t\r\nCarla\t2\t7\t3\r\n';
+
+// LibreOffice Calc 7.4's flavours for a selection from B3 with column F hidden (as copied from the
+// program): its text holds the hidden column, its HTML table does not and names the cells'
+// locale, German (1031).
+const libreOfficeText = 'Name\tKA 1\tL 1\tL 2\tL 3\nBauer, Tim\t5,0\t2\t6\t1\nÖzdemir, Aylin\t4,0\t3\t9\t2\n';
+const libreOfficeHtml = '<!DOCTYPE html><html><head><meta http-equiv="content-type" content="text/html; charset=utf-8"/>' +
+  '<meta name="generator" content="LibreOffice 7.4.7.2 (Linux)"/></head><body><table cellspacing="0" border="0">' +
+  '<colgroup span="4" width="89"></colgroup>\n\t<tr>\n\t\t<td height="18" align="left">Name</td>\n\t\t<td align="left">KA 1</td>' +
+  '<td align="left">L 1</td><td align="left">L 3</td></tr>' +
+  '<tr><td height="18" align="left">Bauer, Tim</td><td align="right" sdval="5" sdnum="1031;1031;0,0">5,0</td>' +
+  '<td align="right" sdval="2" sdnum="1031;1031;0">2</td><td align="right" sdval="1" sdnum="1031;1031;0">1</td></tr>' +
+  '<tr><td height="34" align="left">Özdemir,<br>Aylin</td><td align="right" sdval="4" sdnum="1031;1031;0,0">4,0</td>' +
+  '<td align="right" sdval="3" sdnum="1031;1031;0">3</td><td align="right" sdval="2" sdnum="1031;1031;0">2</td></tr>' +
+  '</table></body></html>';
+// Gnumeric 1.12's: its text leaves the hidden row (Becker) out and writes the name's line break
+// as it is, its HTML table keeps the hidden row.
+const gnumericText = 'Name\tKA 1\tL 1\nÖzdemir,\nAylin\t4,0\t3\nKlein, Emma\t1,0\t2';
+const gnumericHtml = '<html><body><p></p><table cellspacing="0" cellpadding="3">\n<tr>\n' +
+  '<td  valign="bottom"  align="left">Name</td>\n<td>KA 1</td>\n<td>L 1</td>\n</tr>\n' +
+  '<tr>\n<td>&#214;zdemir,<br>\nAylin</td>\n<td>4,0</td>\n<td>3</td>\n</tr>\n' +
+  '<tr>\n<td>Becker, Anna</td>\n<td>2,0</td>\n<td>6</td>\n</tr>\n' +
+  '<tr>\n<td>Klein, Emma</td>\n<td>1,0</td>\n<td>2</td>\n</tr>\n</table></body></html>';
 
 export const scenarios = [
   {
@@ -492,13 +517,13 @@ export const scenarios = [
       assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '3 Schüler eingefügt, 1 davon mit Fehler');
       assert.deepEqual(await classTable(page), {
         name: 'Ergebnisse der Klasse',
-        columns: ['col:Name', 'col:Durchschnitt der Klassenarbeiten', 'col:Durchschnitt der sonstigen Leistungen',
-          'col:Durchschnitt', 'col:Note'],
+        columns: ['col:Name', 'col:Noten', 'col:Durchschnitt der Klassenarbeiten',
+          'col:Durchschnitt der sonstigen Leistungen', 'col:Durchschnitt', 'col:Note'],
         rows: [
-          { said: 'Anna, Durchschnitt 3,375, Note 3', header: 'row:Anna', cells: ['2,500', '3,750', '3,375', '3'] },
-          { said: 'Bernd, Durchschnitt 1,850, Note 2', header: 'row:Bernd', cells: ['1,500', '2,000', '1,850', '2'] },
+          { said: 'Anna, Durchschnitt 3,375, Note 3', header: 'row:Anna', cells: ['3 2 | 4 3 5 3', '2,500', '3,750', '3,375', '3'] },
+          { said: 'Bernd, Durchschnitt 1,850, Note 2', header: 'row:Bernd', cells: ['1 2 | 2 2', '1,500', '2,000', '1,850', '2'] },
           { said: 'Carla, Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)', header: 'row:Carla',
-            cells: ['Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)'] },
+            cells: ['2 7 | 3', 'Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)'] },
         ],
       });
       const results = 'Anna\t2,500\t3,750\t3,375\t3\nBernd\t1,500\t2,000\t1,850\t2\n' +
@@ -510,7 +535,7 @@ export const scenarios = [
       assert.equal(await copied(page), results, '"Ergebnisse kopieren"');
       // A text selection in one cell copies that cell as itself.
       await page.eval(() => {
-        const cell = document.querySelector('#Klasse_Tabelle6 tbody tr:nth-child(2) td:nth-of-type(3)');
+        const cell = document.querySelector('#Klasse_Tabelle6 tbody tr:nth-child(2) td:nth-of-type(4)');
         const range = document.createRange();
         range.selectNodeContents(cell);
         document.getSelection().removeAllRanges();
@@ -545,7 +570,7 @@ export const scenarios = [
       // Emil's grades and Ida's lie half-way; Greta's row is refused.
       await paste(page, 'Anna\t3\t2\t3\nEmil\t2\t3\nBen\t1\t2\t2\nGreta\t2\t7\nIda\t3\t4\n');
       const mark = (row) =>
-        page.eval((at) => document.querySelector(`#Klasse_Tabelle6 tbody tr:nth-child(${at}) td:nth-of-type(4)`).firstChild.textContent, row);
+        page.eval((at) => document.querySelector(`#Klasse_Tabelle6 tbody tr:nth-child(${at}) td:nth-of-type(5)`).firstChild.textContent, row);
       const names = () => page.eval(() => [...document.querySelectorAll('#Klasse_Tabelle6 tbody th')].map((cell) => cell.textContent));
       assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '5 Schüler, 1 davon mit Fehler, 2 Entscheidungen offen');
       assert.equal(await mark(2), '2 oder 3');
@@ -578,7 +603,7 @@ export const scenarios = [
       await page.press('s');
       assert.deepEqual(await names(), ['Anna', 'Ben', 'Emil', 'Greta', 'Ida'], 'S: by name');
       assert.ok(await page.eval(() => document.activeElement.closest('#Klasse_Tabelle6') !== null), 'the focus stays in the table');
-      await page.clickSelector('#Klasse_Tabelle6 thead button.sort[data-column="3"]');
+      await page.clickSelector('#Klasse_Tabelle6 thead button.sort[data-column="4"]');
       assert.deepEqual(await names(), ['Ben', 'Emil', 'Anna', 'Ida', 'Greta'], 'a click on "Durchschnitt"');
       assert.equal(await page.eval(() => document.querySelector('#Klasse_Tabelle6 thead th[aria-sort]').textContent), 'Durchschnitt');
       await page.click('Klasse_Kopieren_Button6');
@@ -635,6 +660,39 @@ export const scenarios = [
       assert.equal(await page.eval(() => document.querySelectorAll('#Klasse_Tabelle6 tbody tr').length), 0, 'no class after a reload');
       assert.equal(await shown(page, 'Klasse_Diagramm6'), false, 'no Notenspiegel after a reload');
       assert.equal(await caption(page, 'Klasse_Meldung_Label6'), '');
+    },
+  },
+  {
+    name: 'Klasse: a spreadsheet\'s HTML table is read as the teacher sees it, the results go back as numbers',
+    real: true,
+    // An English browser beside a German sheet: the copy takes the sheet's comma.
+    lang: 'en-US',
+    async run({ page, site }) {
+      await open(page, site);
+      await showPage(page, 'Klasse');
+      await paste(page, libreOfficeText, libreOfficeHtml);
+      assert.equal(await caption(page, 'Klasse_Meldung_Label6'),
+        '2 Schüler eingefügt. 1 ausgeblendete Spalte nicht mitgerechnet.');
+      assert.deepEqual((await classTable(page)).rows, [
+        { said: 'Bauer, Tim, Durchschnitt 2.550, Note 3', header: 'row:Bauer, Tim',
+          cells: ['5 | 2 1', '5.000', '1.500', '2.550', '3'] },
+        { said: 'Özdemir,\nAylin, Durchschnitt 2.950, Note 3', header: 'row:Özdemir,\nAylin',
+          cells: ['4 | 3 2', '4.000', '2.500', '2.950', '3'] },
+      ]);
+      await watchCopies(page);
+      await page.click('Klasse_Kopieren_Button6');
+      assert.equal(await copied(page), 'Bauer, Tim\t5,000\t1,500\t2,550\t3\nÖzdemir, Aylin\t4,000\t2,500\t2,950\t3\n',
+        'the text with the sheet\'s comma, a line a student');
+      const html = await page.eval(() => window.copiedHtml);
+      assert.ok(html.includes('<td>Özdemir,<br>Aylin</td>'), html);
+      assert.ok(html.includes('<td sdval="2.550" sdnum="1031;" x:num="2.550">2,550</td>'), html);
+
+      await paste(page, gnumericText, gnumericHtml);
+      assert.match(await caption(page, 'Klasse_Meldung_Label6'),
+        /^2 Schüler eingefügt\. Achtung: 1 der 4 kopierten Zeilen sind gefiltert oder ausgeblendet/);
+      const rows = (await classTable(page)).rows;
+      assert.deepEqual(rows.map((row) => [row.header, row.cells[0]]),
+        [['row:Özdemir,\nAylin', '4 | 3'], ['row:Klein, Emma', '1 | 2']], 'the visible rows, the name whole');
     },
   },
   {
@@ -751,6 +809,7 @@ export const scenarios = [
         rowName,
       });
       const steps = [
+        ['ArrowRight', cell('3 2 | 4 3 5 3', 'Noten')],
         ['ArrowRight', cell('2,500', 'Durchschnitt der Klassenarbeiten')],
         ['ArrowRight', cell('3,750', 'Durchschnitt der sonstigen Leistungen')],
         ['ArrowRight', cell('3,375', 'Durchschnitt')],
@@ -758,9 +817,9 @@ export const scenarios = [
         ['ArrowRight', cell('3', 'Note')],
         ['ArrowDown', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
         // the refused row: its reason covers the result columns
-        ['ArrowDown', cell('Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)',
+        ['ArrowDown', cell('Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)',
           'Durchschnitt der Klassenarbeiten,Durchschnitt der sonstigen Leistungen,Durchschnitt,Note', 'Carla',
-          'Carla, Zeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)')],
+          'Carla, Zeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)')],
         // and the column stays where it was
         ['ArrowUp', cell('2', 'Note', 'Bernd', 'Bernd, Durchschnitt 1,850, Note 2')],
         ['Home', { role: 'rowheader', name: 'Bernd', column: 'Name', row: '', rowName: 'Bernd, Durchschnitt 1,850, Note 2',
@@ -782,13 +841,13 @@ export const scenarios = [
       await page.press('End', { control: true });
       assert.equal((await reading(page)).row, 'Carla', 'Ctrl+End');
       // A click makes the cell the current one.
-      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(1) td:nth-of-type(2)');
+      await page.clickSelector('#Klasse_Tabelle6 tbody tr:nth-child(1) td:nth-of-type(3)');
       assert.deepEqual(await reading(page), cell('3,750', 'Durchschnitt der sonstigen Leistungen'), 'a click');
 
       // A new paste says so again; a refused paste says why.
       await paste(page, 'Anna\t2\u0000\u0007\t3\n');
       const refused = await status();
-      assert.match(refused.text, /Steuerzeichen.*nichts übernommen/);
+      assert.match(refused.text, /Bytes, die kein Text sind.*nichts übernommen/);
       assert.equal(refused.same, true, 'the same status line');
       await runAxe(page, 'Klasse after a refused paste');
     },

@@ -47,8 +47,8 @@ function columnOf(cell: HTMLTableCellElement): number {
 }
 
 // Draws the sheet: the column titles, then per student the row header (the name, or the line
-// where the paste had none) and the result cells; a refused row's reason spans the result
-// columns. Each cell is named by its own text and read with its column's title, as in any
+// where the paste had none), the marks read and the result cells; a refused row's reason spans
+// the result columns. Each cell is named by its own text and read with its column's title, as in any
 // table; the row's summary ("Anna, Durchschnitt 3,375, Note 3") is the row's own name, for a
 // reader that asks for the row, and the name cell's description, never a cell's name. The one Tab stop is the current cell (the table
 // itself while it is empty), which markSelected places.
@@ -88,8 +88,9 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
     student.cells.forEach((text, at) => {
       const cell = doc.createElement('td');
       cell.tabIndex = -1;
-      if (student.refused) {
-        cell.colSpan = resultColumns;
+      // A refused row's reason, after its marks, takes the room of all its result cells.
+      if (student.refused && at === student.cells.length - 1) {
+        cell.colSpan = Math.max(resultColumns - at, 1);
         cell.className = 'refused';
         // the reason wraps within the frame's width, not the columns' it spans
         const reason = doc.createElement('span');

@@ -115,9 +115,9 @@ export interface SheetRow {
   header: string;
   // what a reader says for the row: "Anna, Durchschnitt 3,375, Note 3"
   summary: string;
-  // no result: the only cell is the reason
+  // no result: after the marks read, the last cell is the reason
   refused: boolean;
-  // the result columns' texts
+  // the marks read ("5 4 | 2 6 5 1"), then the result columns' texts
   cells: string[];
   // a tie's two marks ("2", "3"), lower first; empty without a tie
   choices: string[];
@@ -144,6 +144,8 @@ export interface Sheet {
 export interface Clipboard {
   // the plain text
   text: string;
+  // beside it, an HTML table whose numbers carry their values; "" for none
+  html: string;
 }
 
 // What an event changed.
@@ -185,6 +187,10 @@ export interface Events {
   paste: { args: [name: string, text: string]; answer: Patch | null };
   // a paste on the page "Klasse": the class in the text, computed
   pasteClass: { args: [text: string]; answer: Patch };
+  // a paste on the page "Klasse" with an HTML table beside the text: the table's cells read by the
+  // browser, one row a line, cells between tabs, each cell its text, value, language, column span
+  // and row span, percent-encoded and between commas
+  pasteTable: { args: [text: string, table: string]; answer: Patch };
   // the class table's row selected (-1: none)
   selectStudent: { args: [index: number]; answer: Patch };
   // the tie of the class table's row decided by a click: 1 the higher mark, 0 the lower

@@ -19,7 +19,8 @@ import {
   spiegelCopyButton,
   studentCell,
 } from './classtable';
-import type { ControlPatch, Kind, LayoutRow, PageModel, PageState, Patch } from './contract';
+import type { Clipboard, ControlPatch, Kind, LayoutRow, PageModel, PageState, Patch } from './contract';
+import { tableOfHtml } from './clipboardtable';
 
 interface Control {
   name: string;
@@ -59,7 +60,7 @@ export class View {
   private readonly layout = new Map<string, LayoutRow>(); // each control's row, by name
   private readonly tableName?: string; // the page "Klasse"'s results table
   // A text that the next copy event puts on the clipboard (the "Rechenweg kopieren" button).
-  private pendingCopy: string | null = null;
+  private pendingCopy: Clipboard | null = null;
 
   constructor(
     private readonly root: HTMLElement,
@@ -184,14 +185,14 @@ export class View {
       }
       if (button.classList.contains('copy')) {
         const page = this.pages.get(button.closest<HTMLElement>('.panel')?.dataset.name ?? '');
-        if (page) this.copyText(page.rechenweg);
+        if (page) this.copyText({ text: page.rechenweg, html: '' });
         return;
       }
       if (this.controls.get(button.id)?.kind === 'button') {
         this.apply(this.model.call('press', button.id));
         if (button.id === classCopyButton || button.id === spiegelCopyButton) {
-          const results = this.model.call('copy', button.id).clipboard?.text;
-          if (results) this.copyText(results);
+          const results = this.model.call('copy', button.id).clipboard;
+          if (results?.text) this.copyText(results);
         }
       }
     });
@@ -239,14 +240,14 @@ export class View {
     // Ctrl+C (Cmd+C) on a page's calculate button copies the page's results as one line.
     document.addEventListener('copy', (event) => {
       if (this.pendingCopy !== null && event.clipboardData) {
-        event.clipboardData.setData('text/plain', this.pendingCopy);
+        toClipboard(event.clipboardData, this.pendingCopy);
         event.preventDefault();
         return;
       }
       const fromTable = this.tableCopy();
       if (fromTable !== null) {
-        if (fromTable && event.clipboardData) {
-          event.clipboardData.setData('text/plain', fromTable);
+        if (fromTable.text && event.clipboardData) {
+          toClipboard(event.clipboardData, fromTable);
           event.preventDefault();
         }
         return;
@@ -254,9 +255,9 @@ export class View {
       const active = document.activeElement as HTMLElement | null;
       const control = active ? this.controls.get(active.id) : undefined;
       if (!control || control.kind !== 'button' || !control.page) return;
-      const results = this.model.call('copy', control.name).clipboard?.text;
-      if (!results || !event.clipboardData) return;
-      event.clipboardData.setData('text/plain', results);
+      const results = this.model.call('copy', control.name).clipboard;
+      if (!results?.text || !event.clipboardData) return;
+      toClipboard(event.clipboardData, results);
       event.preventDefault();
     });
   }
@@ -470,13 +471,14 @@ export class View {
   // What a copy on the results table puts on the clipboard: the cells a text selection in it
   // covers (a single cell as itself), else, with the focus in the table, every result; null when
   // the copy is not the table's.
-  private tableCopy(): string | null {
+  private tableCopy(): Clipboard | null {
+    const nothing = { text: '', html: '' };
     for (const control of this.controls.values()) {
       if (control.kind !== 'table' || !(control.target instanceof HTMLTableElement)) continue;
       const table = control.target;
       const cells = selectedCells(table, document.getSelection());
-      if (cells) return this.model.call('copyCells', cells.rows, cells.columns).clipboard?.text ?? '';
-      if (table.contains(document.activeElement)) return this.model.call('copy', control.name).clipboard?.text ?? '';
+      if (cells) return this.model.call('copyCells', cells.rows, cells.columns).clipboard ?? nothing;
+      if (table.contains(document.activeElement)) return this.model.call('copy', control.name).clipboard ?? nothing;
     }
     return null;
   }
@@ -501,7 +503,10 @@ export class View {
     const table = panel?.querySelector<HTMLTableElement>('table.results');
     if (!table) return;
     event.preventDefault();
-    this.apply(this.model.call('pasteClass', text));
+    // A spreadsheet's HTML table keeps its cells whole and its numbers' values; the model
+    // compares it with the text.
+    const grid = tableOfHtml(event.clipboardData?.getData('text/html') ?? '');
+    this.apply(grid ? this.model.call('pasteTable', text, grid) : this.model.call('pasteClass', text));
   }
 
   // The status line says why a calculation failed, in text; otherwise it holds the results for
@@ -550,8 +555,9 @@ export class View {
     if (page.weg.hidden === Boolean(page.rechenweg)) page.weg.hidden = !page.rechenweg;
   }
 
-  private copyText(text: string): void {
-    this.pendingCopy = text;
+  private copyText(clipboard: Clipboard): void {
+    const text = clipboard.text;
+    this.pendingCopy = clipboard;
     let copied = false;
     try {
       copied = document.execCommand('copy');
@@ -560,4 +566,11 @@ export class View {
     }
     if (!copied && navigator.clipboard) void navigator.clipboard.writeText(text).catch(() => {});
   }
+}
+
+// The text, and beside it the HTML table where there is one: a spreadsheet takes the table's
+// numbers as numbers in any locale.
+function toClipboard(data: DataTransfer, clipboard: Clipboard): void {
+  data.setData('text/plain', clipboard.text);
+  if (clipboard.html) data.setData('text/html', clipboard.html);
 }

@@ -98,7 +98,7 @@ class Ferolim {
         return this.press(args[0]);
       case 'copy':
         known(args[0]);
-        return patch({}, { clipboard: args[0] === 'Rechne_Button3' && !this.ready ? { text: this.page.results } : null });
+        return patch({}, { clipboard: args[0] === 'Rechne_Button3' && !this.ready ? { text: this.page.results, html: '' } : null });
       case 'paste':
         known(args[0]);
         return null;
