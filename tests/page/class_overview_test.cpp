@@ -429,7 +429,7 @@ TEST(ClassOrder, TheOrderFollowsDecisionsAndChoicesAndTheSelectionItsStudent) {
   Form form(",");
   gradesWithoutClassTests(form);
   form.selectStudent(4);  // Emil, 2 oder 3
-  const Changes sorted = form.sortStudents(4);
+  const Changes sorted = form.sortStudents(5);
   EXPECT_NE(std::find(changedNames(sorted).begin(), changedNames(sorted).end(), "Klasse_Tabelle6"),
             changedNames(sorted).end());
   EXPECT_EQ(shownNames(form),
@@ -452,7 +452,7 @@ TEST(ClassOrder, TheOrderFollowsDecisionsAndChoicesAndTheSelectionItsStudent) {
     form.sortStudentsNext();
     columns.push_back(form.classOverview().order().column);
   }
-  EXPECT_EQ(columns, (std::vector<int>{0, 3, 4, -1}));
+  EXPECT_EQ(columns, (std::vector<int>{0, 4, 5, -1}));
   // "Neue Eingabe" returns to the pasted order.
   form.sortStudents(0);
   form.press("Klasse_Neu_Button6");
