@@ -107,29 +107,30 @@ test('the page Klasse: a pasted class as a table, its rows read whole, copied ba
   assert.equal(pasted.focus, 'Klasse_Tabelle6', 'the results are read next');
   assert.equal(pasted.controls.Klasse_Meldung_Label6.caption, '2 Schüler eingefügt, 1 davon mit Fehler');
   const { sheet } = pasted;
-  assert.deepEqual(sheet.titles, ['Name', 'Durchschnitt der Klassenarbeiten', 'Durchschnitt der sonstigen Leistungen', 'Durchschnitt', 'Note']);
+  assert.deepEqual(sheet.titles, ['Name', 'Noten', 'Durchschnitt der Klassenarbeiten', 'Durchschnitt der sonstigen Leistungen', 'Durchschnitt', 'Note']);
   assert.deepEqual(sheet.rows[0], {
     header: 'Anna',
     summary: 'Anna, Durchschnitt 3,050, Note 3',
     refused: false,
-    cells: ['2,000', '3,500', '3,050', '3'],
+    cells: ['2 | 4 3', '2,000', '3,500', '3,050', '3'],
     choices: [],
     decided: -1,
   });
   assert.equal(sheet.rows[1].header, 'Bernd \\ B.', 'a name with a backslash stays whole');
   assert.equal(sheet.rows[1].refused, true);
-  assert.deepEqual(sheet.rows[1].cells, ['Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)'], 'a refused row: its reason only');
+  assert.deepEqual(sheet.rows[1].cells, ['1 | 7', 'Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)'],
+    'a refused row: its marks and its reason');
   assert.equal(pasted.selected, 0, 'the first student selected after a paste');
   assert.equal(sheet.message, pasted.controls.Klasse_Meldung_Label6.caption);
 
   const copied = (name) => form.call('copy', name).clipboard?.text ?? '';
   const cells = (rows, columns) => form.call('copyCells', rows, columns).clipboard?.text ?? '';
   assert.equal(copied('Klasse_Kopieren_Button6'),
-    'Anna\t2,000\t3,500\t3,050\t3\nBernd \\ B.\tZeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\n');
+    'Anna\t2,000\t3,500\t3,050\t3\nBernd \\ B.\tZeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\n');
   assert.equal(copied('Klasse_Tabelle6'), copied('Klasse_Kopieren_Button6'));
-  assert.equal(cells([0], [3]), '3,050', 'a single cell as itself');
-  assert.equal(cells([0, 1], [0, 4]), 'Anna\t3\nBernd \\ B.\t');
-  assert.equal(cells([-1, 7, 0], [4, 99]), '3', 'indices outside the table are left out');
+  assert.equal(cells([0], [4]), '3,050', 'a single cell as itself');
+  assert.equal(cells([0, 1], [0, 5]), 'Anna\t3\nBernd \\ B.\t');
+  assert.equal(cells([-1, 7, 0], [5, 99]), '3', 'indices outside the table are left out');
   assert.equal(form.call('copyCells', [], [1]).clipboard, null);
 
   const rechenweg = copied('Klasse_Rechenweg_Edit6');
@@ -137,7 +138,7 @@ test('the page Klasse: a pasted class as a table, its rows read whole, copied ba
   assert.equal(pasted.pages.Klasse.results, sheet.message);
   assert.match(rechenweg, /^Klassenarbeiten: 2 : 1 = 2,000\n.*\nNote: 3,050 wird zu 3$/s);
   const second = form.call('selectStudent', 1);
-  assert.equal(second.controls.Klasse_Rechenweg_Edit6.text, 'Zeile 3, Spalte 3: „7“ ist keine Note (1 bis 6)');
+  assert.equal(second.controls.Klasse_Rechenweg_Edit6.text, 'Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)');
   assert.equal(form.call('copy', 'Klasse_Rechenweg_Edit6').clipboard, null, 'a refused student has no Rechenweg');
   assert.equal(second.pages.Klasse.rechenweg, '');
   assert.equal(second.selected, 1);
@@ -155,7 +156,7 @@ test('the page Klasse: a refused paste keeps the class and says why; the JSON st
   const form = new Module.Ferolim('.');
   form.call('pasteClass', 'Anna\t2\t3\n');
   for (const [text, message] of [
-    ['\u0000\u0001\ud800\uffff', /Steuerzeichen/],
+    ['\u0000\u0001\ud800\uffff', /Bytes, die kein Text sind/],
     [Array.from({ length: 201 }, (_, i) => `S${i}\t2\t3`).join('\n'), /höchstens 200/],
     ['', /keine Zeile mit Noten/],
   ]) {
@@ -165,6 +166,24 @@ test('the page Klasse: a refused paste keeps the class and says why; the JSON st
     const { sheet } = form.call('state');
     assert.deepEqual(sheet.rows.map((row) => row.summary), ['Anna, Durchschnitt 2.700, Note 3'], 'the class as it was');
   }
+  form.delete();
+});
+
+test('the page Klasse: a spreadsheet\'s HTML table beside its text, the results back as numbers', () => {
+  const form = new Module.Ferolim('.');
+  // As the view writes the browser's reading of the table: a cell's text, value, language, spans.
+  const row = (cells) => cells.map((cell) => cell.map(encodeURIComponent).join(',')).join('\t');
+  const table = [
+    row([['Name', '', '0', '1', '1'], ['KA', '', '0', '1', '1'], ['N1', '', '0', '1', '1']]),
+    row([['Özdemir,\nAylin', '', '0', '1', '1'], ['4,0', '4', '1031', '1', '1'], ['3', '3', '1031', '1', '1']]),
+  ].join('\n');
+  const patch = form.call('pasteTable', 'Name\tKA\tN1\nÖzdemir, Aylin\t4,0\t3\n', table);
+  assert.equal(patch.sheet.rows[0].header, 'Özdemir,\nAylin', 'the name whole, its line break kept');
+  assert.deepEqual(patch.sheet.rows[0].cells, ['4 | 3', '4.000', '3.000', '3.300', '3']);
+  const { clipboard } = form.call('copy', 'Klasse_Kopieren_Button6');
+  assert.equal(clipboard.text, 'Özdemir, Aylin\t4,000\t3,000\t3,300\t3\n', 'the German sheet\'s comma');
+  assert.match(clipboard.html, /<td sdval="3.300" sdnum="1031;" x:num="3.300">3,300<\/td>/);
+  assert.equal(form.call('copy', 'Klasse_Rechenweg_Edit6').clipboard.html, '', 'a Rechenweg is text');
   form.delete();
 });
 
@@ -256,6 +275,7 @@ test('every answer has the keys contract.ts gives it, no more and no fewer', () 
     ['copy', ['Rechne_Button1']],
     ['paste', ['P1_Edit2', '09\t12']],
     ['pasteClass', ['Anna\t2\t3\nBernd\t7\n']],
+    ['pasteTable', ['Anna\t2\t3\n', 'Anna,,0,1,1\t2,2,1031,1,1\t3,3,1031,1,1']],
     ['selectStudent', [1]],
     ['decideStudent', [0, 1]],
     ['typeOnStudent', [0, 'Backspace']],

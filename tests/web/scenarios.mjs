@@ -598,7 +598,7 @@ export const scenarios = [
       // Copies give the decided marks as numbers, in pasted order whatever the order shown.
       await watchCopies(page);
       const results = 'Anna\t\t2,667\t2,667\t3\nEmil\t\t2,500\t2,500\t2\nBen\t\t1,667\t1,667\t2\n' +
-        'Greta\tZeile 4, Spalte 3: „7“ ist keine Note (1 bis 6)\t\t\t\nIda\t\t3,500\t3,500\t3\n';
+        'Greta\tZeile 4, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)\t\t\t\nIda\t\t3,500\t3,500\t3\n';
       await page.eval(() => document.querySelector('#Klasse_Tabelle6 tbody th').focus());
       await page.press('s');
       assert.deepEqual(await names(), ['Anna', 'Ben', 'Emil', 'Greta', 'Ida'], 'S: by name');
