@@ -408,7 +408,8 @@ std::string ClassOverview::copyResults() const {
 }
 
 std::string ClassOverview::copyResultsHtml() const {
-  return sheet_.resultsHtml([this](int student, int column) { return copiedCell(student, column); });
+  return sheet_.resultsHtml(
+      [this](int student, int column) { return copiedCell(student, column); });
 }
 
 std::string ClassOverview::copyCells(std::span<const int> shownRows,
