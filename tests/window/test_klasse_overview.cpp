@@ -89,13 +89,13 @@ class KlasseOverviewTest : public QObject {
              QString("5 Schüler, 1 davon mit Fehler, 2 Entscheidungen offen"));
     w.key(Qt::Key_Down);
     QCOMPARE(table(w)->currentRow(), 1);
-    QCOMPARE(rowAloud(w, 1), numbers("Emil, Durchschnitt 2,500, Note 2 oder 3, Noten 2 3"));
+    QCOMPARE(rowAloud(w, 1), numbers("Emil, Durchschnitt 2,500, Note 2 oder 3"));
     // A digit that is neither mark changes nothing; the mark's digit decides.
     w.key(Qt::Key_5);
     QCOMPARE(marks(w)[1], QString("2 oder 3"));
     w.key(Qt::Key_3);
     QCOMPARE(marks(w)[1], QString("3, entschieden"));
-    QCOMPARE(rowAloud(w, 1), numbers("Emil, Durchschnitt 2,500, Note 3, entschieden, Noten 2 3"));
+    QCOMPARE(rowAloud(w, 1), numbers("Emil, Durchschnitt 2,500, Note 3, entschieden"));
     QVERIFY(w.widget("Klasse_Rechenweg_Edit6")->toolTip().endsWith("\nEntschieden: 3"));
     QCOMPARE(w.text("Klasse_Meldung_Label6"),
              QString("5 Schüler, 1 davon mit Fehler, 1 Entscheidung offen"));
