@@ -31,19 +31,6 @@ std::vector<int> rowsNamed(std::initializer_list<std::string_view> names) {
   return rows;
 }
 
-// The Rechenweg on one line, for the field under the table; its description keeps the lines.
-std::string oneLine(std::string text) {
-  std::string result;
-  for (const char c : text) {
-    if (c == '\n') {
-      result += "   ";
-    } else {
-      result += c;
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
 ClassPage::ClassPage(PageContext& context, std::string decimalSeparator)
@@ -311,7 +298,8 @@ void ClassPage::showSheet() {
   }
   const StudentRow& student = sheet_.student(selected_);
   const std::string shown = student.error.empty() ? overview_.rechenweg(selected_) : student.error;
-  context_.controls.setText(rechenweg_, oneLine(shown));
+  // The field under the table shows it line by line, in full, as it is copied.
+  context_.controls.setText(rechenweg_, shown);
   context_.controls.setDescription(
       rechenweg_, overview_.rowSummary(overview_.shownRowOf(selected_)) + "\n" + shown);
 }

@@ -303,9 +303,10 @@ constexpr LayoutRow kLayout[] = {
     {Entry,   "Klasse_KL_andereW_Edit6",  "Klasse_KL_GroupBox6", {398, 20, 37, 28},  Arial17,       3,  2, "", "andere Wichtung der Klausur", kHidden, ""},
     {Label,   "Klasse_KL_Proz_Label6",    "Klasse_KL_GroupBox6", {440, 24, 15, 19},  Arial17,       -1, 0, "%", "", kHidden, "Klasse_KL_andereW_Edit6"},
     {Label,   "Klasse_Hinweis_Label6",    "GroupBox1_6",        {10, 228, 815, 38},  Arial17,       -1, 0, "Die Noten in der Tabellenkalkulation markieren, kopieren und hier mit Strg+V einfügen: eine Zeile\nje Schüler, zuerst der Name, dann die Klassenarbeiten (oder die Klausur), dann die übrigen Noten.", "", 0, ""},
-    {Table,   "Klasse_Tabelle6",          "GroupBox1_6",        {10, 270, 815, 196}, Arial17,       4,  0, "", "Ergebnisse der Klasse", 0, ""},
-    {Label,   "Klasse_Rechenweg_Label6",  "GroupBox1_6",        {10, 478, 90, 19},   Arial17,       -1, 0, "Rechenweg", "", 0, "Klasse_Rechenweg_Edit6"},
-    {Display, "Klasse_Rechenweg_Edit6",   "GroupBox1_6",        {105, 474, 720, 28}, Arial17,       5,  0, "", "Rechenweg", 0, ""},
+    {Table,   "Klasse_Tabelle6",          "GroupBox1_6",        {10, 270, 815, 144}, Arial17,       4,  0, "", "Ergebnisse der Klasse", 0, ""},
+    // The selected student's Rechenweg in full: four lines in view, more by scrolling.
+    {Label,   "Klasse_Rechenweg_Label6",  "GroupBox1_6",        {10, 424, 90, 19},   Arial17,       -1, 0, "Rechenweg", "", 0, "Klasse_Rechenweg_Edit6"},
+    {Display, "Klasse_Rechenweg_Edit6",   "GroupBox1_6",        {105, 420, 720, 94}, ArialNarrow17, 5,  0, "", "Rechenweg", 0, ""},
     {Label,   "Klasse_Meldung_Label6",    "GroupBox1_6",        {10, 514, 272, 46},  Arial17,       -1, 0, "", "Meldung", kStatus, ""},
     // Off at start: a class's distribution on a projected screen tells about single students.
     {Button,  "Klasse_Notenspiegel_Button6", "GroupBox1_6",     {290, 516, 150, 30}, Arial20,       6,  0, "Noten&spiegel", "", kToggle, ""},
@@ -442,6 +443,10 @@ std::string accessibleNameOf(int row) {
     return {};
   }
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+bool showsLines(const LayoutRow& row) {
+  return row.kind == ControlKind::Display && row.place.height >= 2 * fontSpec(row.font).height;
 }
 
 FocusRule focusRuleOf(int row) {

@@ -108,6 +108,10 @@ std::string_view labelOf(int row);
 // captioned " Klausur ").
 std::string accessibleNameOf(int row);
 
+// Whether a result field shows several lines: one as high as two lines of its font or more (the
+// selected student's Rechenweg on the page "Klasse"), in every view.
+bool showsLines(const LayoutRow& row);
+
 // How a control takes the focus, in every view.
 enum class FocusRule {
   Never,    // the page control and its pages, frames, labels and result fields: read and copied,

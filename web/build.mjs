@@ -96,7 +96,7 @@ try {
   const { window } = dom;
   // the view's code runs as in a browser, on this document (and only while it runs: other
   // tools take a global document for a browser's)
-  const globals = ['document', 'HTMLElement', 'HTMLInputElement', 'HTMLDetailsElement', 'HTMLTableElement'];
+  const globals = ['document', 'HTMLElement', 'HTMLInputElement', 'HTMLTextAreaElement', 'HTMLDetailsElement', 'HTMLTableElement'];
   for (const name of globals) globalThis[name] = window[name];
   try {
     const root = window.document.getElementById('ferolim');

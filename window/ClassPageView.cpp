@@ -11,8 +11,8 @@
 #include "window/ClipboardTable.h"
 #include "window/toolkit/Accessibility.h"
 #include "window/toolkit/CalcButton.h"
-#include "window/toolkit/DisplayField.h"
 #include "window/toolkit/EntryField.h"
+#include "window/toolkit/LinesField.h"
 #include "window/toolkit/ResultsTable.h"
 
 namespace ferolim {
@@ -79,7 +79,7 @@ void ClassPageView::connectRow(int row) {
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   } else if (row == rechenwegRow_) {
-    static_cast<DisplayField*>(control)->setRechenwegSource(
+    static_cast<LinesField*>(control)->setRechenwegSource(
         [this] { return fromUtf8(model_.copy(rechenwegRow_).value_or("")); });
   } else if (layoutRow(row).kind == ControlKind::Entry) {
     // A spreadsheet row pasted into a mark field fills the fields after it; the model says when.

@@ -21,6 +21,7 @@
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/GridTable.h"
 #include "window/toolkit/InfoMemo.h"
+#include "window/toolkit/LinesField.h"
 #include "window/toolkit/PageTabs.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
@@ -81,6 +82,9 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
       return new EntryField(parent, row.maxLength);
     }
     case ControlKind::Display: {
+      if (showsLines(row)) {
+        return new LinesField(parent);
+      }
       auto* field = new DisplayField(parent);
       if (row.has(kMainResult)) {
         field->setTextColour(QColor(0, 0, 128));

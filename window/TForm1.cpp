@@ -21,6 +21,7 @@
 #include "window/toolkit/EntryField.h"
 #include "window/toolkit/Focus.h"
 #include "window/toolkit/GridTable.h"
+#include "window/toolkit/LinesField.h"
 #include "window/toolkit/RadioButton.h"
 #include "window/toolkit/ResultsTable.h"
 #include "window/toolkit/StatusLine.h"
@@ -43,6 +44,25 @@ QString fromUtf8(const std::string& text) {
 template <typename Control>
 Control* as(QWidget* control) {
   return static_cast<Control*>(control);
+}
+
+// A result field's state, on one line or on several.
+template <typename Field>
+void showResult(Field* field, const ControlState& state) {
+  const QString text = fromUtf8(state.text);
+  if (field->text() != text) {
+    field->setText(text);
+  }
+  // Red only through the error display; white again only through a clearing.
+  const QColor background = state.error ? Qt::red : Qt::white;
+  if (field->background() != background) {
+    field->setBackground(background);
+  }
+  const QString description = fromUtf8(state.description);
+  if (field->accessibleDescription() != description) {
+    field->setToolTip(description);
+    field->setAccessibleDescription(description);
+  }
 }
 
 }  // namespace
@@ -101,13 +121,19 @@ void TForm1::connectRow(int row) {
         }
       });
       break;
-    case ControlKind::Display:
+    case ControlKind::Display: {
       // The field's menu copies the page's Rechenweg beside the field's own text.
-      as<DisplayField>(control)->setRechenwegSource([this, row] {
+      auto rechenweg = [this, row] {
         const CalculatorPage* page = model_.pageOf(row);
         return page != nullptr ? fromUtf8(page->rechenweg()) : QString();
-      });
+      };
+      if (auto* lines = qobject_cast<LinesField*>(control)) {
+        lines->setRechenwegSource(std::move(rechenweg));
+      } else {
+        as<DisplayField>(control)->setRechenwegSource(std::move(rechenweg));
+      }
       break;
+    }
     case ControlKind::Radio: {
       // One connection per group; the button's id is its row.
       QButtonGroup* group = radioGroupOf(control->parentWidget());
@@ -191,24 +217,13 @@ void TForm1::applyRow(int row) {
       field->setRefusal(state.refused ? fromUtf8(state.description) : QString());
       break;
     }
-    case ControlKind::Display: {
-      auto* field = as<DisplayField>(control);
-      const QString text = fromUtf8(state.text);
-      if (field->text() != text) {
-        field->setText(text);
-      }
-      // Red only through the error display; white again only through a clearing.
-      const QColor background = state.error ? Qt::red : Qt::white;
-      if (field->background() != background) {
-        field->setBackground(background);
-      }
-      const QString description = fromUtf8(state.description);
-      if (field->accessibleDescription() != description) {
-        field->setToolTip(description);
-        field->setAccessibleDescription(description);
+    case ControlKind::Display:
+      if (auto* lines = qobject_cast<LinesField*>(control)) {
+        showResult(lines, state);
+      } else {
+        showResult(as<DisplayField>(control), state);
       }
       break;
-    }
     case ControlKind::Radio: {
       auto* radio = as<RadioButton>(control);
       if (radio->isChecked() != state.checked) {

@@ -112,11 +112,15 @@ TEST(ClassPage, PasteChooseCopyAndNeueEingabe) {
   EXPECT_EQ(form.state("Klasse_Meldung_Label6").caption, "2 Schüler eingefügt");
   EXPECT_EQ(focusOf(pasted), "Klasse_Tabelle6");
   EXPECT_EQ(form.classSheet().rowSummary(1), "Ben, Durchschnitt 1,300, Note 1");
-  // The first student is selected: its Rechenweg on one line, in full in the description.
+  // The first student is selected: its Rechenweg in full, line by line, in the field under the
+  // table, copied as the field reads, and after the student's results in the description.
   EXPECT_EQ(form.classPage().selectedStudent(), 0);
-  EXPECT_EQ(form.copy(rowOf("Klasse_Rechenweg_Edit6")),
-            form.classSheet().student(0).outcome.rechenweg);
-  EXPECT_EQ(text(form, "Klasse_Rechenweg_Edit6").find('\n'), std::string::npos);
+  EXPECT_EQ(text(form, "Klasse_Rechenweg_Edit6"),
+            "Klassenarbeiten: 3 : 1 = 3,000\n"
+            "sonstige Leistungen: (4 + 3) : 2 = 3,500\n"
+            "Durchschnitt: 3,000 · 30 % + 3,500 · 70 % = 3,350\n"
+            "Note: 3,350 wird zu 3");
+  EXPECT_EQ(form.copy(rowOf("Klasse_Rechenweg_Edit6")), text(form, "Klasse_Rechenweg_Edit6"));
   EXPECT_EQ(form.state("Klasse_Rechenweg_Edit6").description,
             "Anna, Durchschnitt 3,350, Note 3\n" + form.classSheet().student(0).outcome.rechenweg);
   form.selectStudent(1);

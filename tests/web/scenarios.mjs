@@ -704,7 +704,7 @@ export const scenarios = [
       await showPage(page, 'Klasse');
       await page.click('Klasse_KA2_Radio6');
       await paste(page, klasse);
-      assert.match(await value(page, 'Klasse_Rechenweg_Edit6'), /^Klassenarbeiten: \(3 \+ 2\) : 2 = 2,500 .*wird zu 3$/);
+      assert.match(await value(page, 'Klasse_Rechenweg_Edit6'), /^Klassenarbeiten: \(3 \+ 2\) : 2 = 2,500\n.*wird zu 3$/s);
       await page.press('ArrowDown');
       await page.press('ArrowDown');
       assert.equal(await focusedRow(page), 'Carla', 'two rows down');
@@ -722,7 +722,7 @@ export const scenarios = [
       assert.equal(await focusedRow(page), 'Bernd', 'a click selects the row');
       const lines = await weg();
       assert.match(lines, /^Klassenarbeiten: \(1 \+ 2\) : 2 = 1,500\n.*\nNote: 1,850 wird zu 2$/s, 'its Rechenweg, line by line');
-      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), lines.split('\n').join('   '), 'and under the table');
+      assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), lines, 'and under the table, line by line');
       await watchCopies(page);
       await page.clickSelector('#panel-Klasse details.rechenweg summary');
       await page.clickSelector('#panel-Klasse details.rechenweg .copy');
@@ -744,13 +744,38 @@ export const scenarios = [
       assert.equal(await value(page, 'Klasse_Rechenweg_Edit6'), '');
       await expectFocus(page, 'Klasse_Tabelle6', '"Neue Eingabe"');
 
-      // Narrow screens: the table scrolls in its frame, the page does not scroll sideways.
+      // The Rechenweg field is a read-only field of several lines, in full: seven lines, a list
+      // broken after a mark, a note of its own; where the window's layout fixes its place it
+      // scrolls, and no line runs out at its side.
+      const field = () =>
+        page.eval(() => {
+          const area = document.getElementById('Klasse_Rechenweg_Edit6');
+          return {
+            tag: area.tagName,
+            readOnly: area.readOnly,
+            lines: area.value.split('\n').length,
+            fits: area.scrollHeight <= area.clientHeight + 1,
+            sideways: area.scrollWidth > area.clientWidth + 1,
+          };
+        });
+      await page.click('Klasse_KA3_Radio6');
+      await paste(page, `Anna\t3\t4\t4${'\t4'.repeat(12)}${'\t3'.repeat(16)}\n`);
+      assert.match(await value(page, 'Klasse_Rechenweg_Edit6'), /\nHinweis: genau gerechnet 3,5 \(3 oder 4\); der Rechner hat 3,4999… und gibt 3$/);
+      const wide = await field();
+      assert.deepEqual([wide.tag, wide.readOnly, wide.lines, wide.sideways], ['TEXTAREA', true, 7, false], 'the field of several lines');
+
+      // Narrow screens: the table scrolls in its frame, the page does not scroll sideways, and the
+      // Rechenweg field is as high as its lines.
       await page.setViewport({ width: 360, height: 740 });
       try {
+        await sleep(100);
+        const narrow = await field();
+        assert.deepEqual([narrow.lines, narrow.fits, narrow.sideways], [7, true, false], 'every line in view on a phone');
         await paste(page, klasse);
         const overflow = await page.eval(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
         assert.ok(overflow <= 0, `${overflow} px to scroll sideways`);
         assert.equal(await shown(page, 'Klasse_Tabelle6'), true);
+        assert.equal((await field()).fits, true, 'a shorter Rechenweg in view too');
       } finally {
         await page.setViewport({ width: 1024, height: 768 });
       }

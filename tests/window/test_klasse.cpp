@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -129,8 +131,8 @@ class KlasseTest : public QObject {
     Window w;
     pasteTheClass(w);
     QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
-             local("Klassenarbeiten: (3 + 2) : 2 = 2,500   sonstige Leistungen: (4 + 3 + 5 + 3) : "
-                   "4 = 3,750   Durchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375   Note: 3,375 "
+             local("Klassenarbeiten: (3 + 2) : 2 = 2,500\nsonstige Leistungen: (4 + 3 + 5 + 3) : "
+                   "4 = 3,750\nDurchschnitt: 2,500 · 30 % + 3,750 · 70 % = 3,375\nNote: 3,375 "
                    "wird zu 3"));
     w.key(Qt::Key_Down);
     QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
@@ -156,6 +158,44 @@ class KlasseTest : public QObject {
     w.key(Qt::Key_Down);
     QCOMPARE(w.text("Klasse_Rechenweg_Edit6"),
              QString("Zeile 3, Spalte 3 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"));
+  }
+
+  // The selected student's Rechenweg in full under the table: a read-only field of several
+  // lines, each as the model writes it, whose menu copies the lines as they read.
+  void theRechenwegFieldShowsEveryLine() {
+    Window w;
+    runSteps(w, {click("Klasse"), click("Klasse_KA3_Radio6")});
+    // Three class tests (3, 4, 4) at 30 % and 28 other grades that give exactly 3,5 by hand.
+    w.paste("Anna\t3\t4\t4" + QString("\t4").repeated(12) + QString("\t3").repeated(16) + "\n");
+    auto* field = qobject_cast<QPlainTextEdit*>(w.widget("Klasse_Rechenweg_Edit6"));
+    QVERIFY(field != nullptr);
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+    const QStringList lines = w.text("Klasse_Rechenweg_Edit6").split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.last(),
+             local("Hinweis: genau gerechnet 3,5 (3 oder 4); der Rechner hat 3,4999… und gibt 3"));
+    QVERIFY(lines[2].startsWith("    "));
+    // Four lines in view, the rest by scrolling; no line is cut at the side.
+    QVERIFY(field->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(field->horizontalScrollBar()->maximum(), 0);
+    QApplication::clipboard()->clear();
+    QString copied;
+    QTimer::singleShot(0, [&copied] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY2(menu != nullptr, "no menu opened");
+      for (QAction* action : menu->actions()) {
+        if (action->text() == "Kopieren") {
+          action->trigger();
+          copied = QApplication::clipboard()->text();
+        }
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field->viewport(), &event);
+    QCOMPARE(copied, w.text("Klasse_Rechenweg_Edit6"));
   }
 
   void resultsGoBackToTheSpreadsheet() {

@@ -241,12 +241,16 @@ class Builder {
         break;
       }
       case 'display': {
-        const input = doc.createElement('input');
-        input.type = 'text';
+        // A result field as high as two lines of its font shows several (the selected student's
+        // Rechenweg on the page "Klasse"): a read-only text area, as the desktop's.
+        const lines = row.height >= 2 * (row.font?.size ?? 17);
+        const input = doc.createElement(lines ? 'textarea' : 'input');
+        if (!lines) input.setAttribute('type', 'text');
         input.id = row.name;
-        input.className = row.mainResult ? 'display main' : 'display';
+        input.className = lines ? 'display lines' : row.mainResult ? 'display main' : 'display';
         input.setAttribute('readonly', '');
         input.setAttribute('autocomplete', 'off'); // nothing to fill in: autofill then skips it
+        if (lines) input.setAttribute('spellcheck', 'false');
         if (name) input.setAttribute('aria-label', name);
         box = target = input;
         break;

@@ -50,6 +50,15 @@ export function stripMnemonic(caption: string): string {
   return caption.replace(/&(.)/g, '$1');
 }
 
+// A field of several lines shows them all where the page flows (narrow screens), growing with
+// them; in the window's layout (position: absolute) it keeps its place and scrolls.
+function fitLines(field: HTMLTextAreaElement): void {
+  if (typeof getComputedStyle === 'undefined') return; // the site's build: no layout yet
+  field.style.removeProperty('height');
+  if (getComputedStyle(field).position === 'absolute') return;
+  field.style.height = `${field.scrollHeight + field.offsetHeight - field.clientHeight}px`;
+}
+
 export class View {
   private readonly controls = new Map<string, Control>();
   private readonly pages = new Map<string, PageParts>();
@@ -115,6 +124,15 @@ export class View {
       if (kind === 'group') captionNode = box.querySelector<HTMLElement>(':scope > .legend') ?? undefined;
       else if (kind === 'radio') captionNode = box.querySelector<HTMLElement>('span') ?? undefined;
       else if (kind === 'label' || kind === 'button') captionNode = box;
+      // its lines wrap anew when the field's width changes (a turned phone, another page width)
+      if (target instanceof HTMLTextAreaElement && typeof ResizeObserver !== 'undefined') {
+        let width = -1;
+        new ResizeObserver(() => {
+          if (target.clientWidth === width) return;
+          width = target.clientWidth;
+          fitLines(target);
+        }).observe(target);
+      }
       this.controls.set(name, {
         name,
         kind,
@@ -360,6 +378,12 @@ export class View {
     if (change.text !== undefined) {
       if (target instanceof HTMLInputElement) {
         if (target.value !== change.text) target.value = change.text;
+      } else if (target instanceof HTMLTextAreaElement) {
+        if (target.value !== change.text) {
+          target.value = change.text;
+          target.scrollTop = 0;
+          fitLines(target);
+        }
       } else if (kind === 'memo' && target.textContent !== change.text) {
         target.textContent = change.text;
       } else if (kind === 'chart' && target.dataset.grid !== change.text) {
