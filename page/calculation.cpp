@@ -126,17 +126,20 @@ PageOutcome runDurchschnitt(const CalculationInput& input, std::string_view sepa
   return resultsOutcome(seite, std::move(written), std::move(ergebnis), std::move(rechenweg));
 }
 
-constexpr FieldFamily kNoTypedWeight{FeldRolle::Keins, "", "", 0, false};
+constexpr FieldFamily kNoTypedWeight{FeldRolle::Keins, "", "", 0, false, "", ""};
 
 const std::array<Calculation, 4>& descriptions() {
   static const std::array<Calculation, 4> kDescriptions{
       Calculation{Seite::Noten_W,
+                  false,
                   "Noten_W",
                   "Rechne_Button1",
                   "NotenDurchschnitt_Edit1",
-                  {{FeldRolle::Klassenarbeit, "KA", "_Edit1", kKlassenarbeitFelder, true},
-                   {FeldRolle::SonstigeLeistung, "L", "_Edit1", kSonstigeNotenFelder, false}},
-                  {FeldRolle::Wichtung, "KA_andereW_Edit1", "", 0, false},
+                  {{FeldRolle::Klassenarbeit, "KA", "_Edit1", kKlassenarbeitFelder, true,
+                    "Klassenarbeit", "Klassenarbeiten"},
+                   {FeldRolle::SonstigeLeistung, "L", "_Edit1", kSonstigeNotenFelder, false,
+                    "sonstige Leistung", "sonstige Leistungen"}},
+                  {FeldRolle::Wichtung, "KA_andereW_Edit1", "", 0, false, "", ""},
                   &CalculationSetup::klassenarbeitWichtungText,
                   {{"KDurchschnitt_Edit1", false},
                    {"LDurchschnitt_Edit1", false},
@@ -144,31 +147,36 @@ const std::array<Calculation, 4>& descriptions() {
                    {"Note_Edit1", true}},
                   runNotenW},
       Calculation{Seite::Punkte_W,
+                  true,
                   "Punkte_W",
                   "Rechne_Button2",
                   "PunkteDurchschnitt_Edit2",
-                  {{FeldRolle::Klausur, "KL1_Edit2", "", 0, false},
-                   {FeldRolle::SonstigeLeistung, "P", "_Edit2", kSonstigePunkteFelder, false}},
-                  {FeldRolle::Wichtung, "KL1_andereW_Edit2", "", 0, false},
+                  {{FeldRolle::Klausur, "KL1_Edit2", "", 0, false, "Klausur", "Klausur"},
+                   {FeldRolle::SonstigeLeistung, "P", "_Edit2", kSonstigePunkteFelder, false,
+                    "sonstige Leistung", "sonstige Leistungen"}},
+                  {FeldRolle::Wichtung, "KL1_andereW_Edit2", "", 0, false, "", ""},
                   &CalculationSetup::klausurWichtungText,
                   {{"PDurchschnitt_Edit2", false},
                    {"PunkteDurchschnitt_Edit2", true},
                    {"Punkte_Edit2", true}},
                   runPunkteW},
       Calculation{Seite::Noten_D,
+                  false,
                   "Noten_D",
                   "Rechne_Button3",
                   "NotenDurchschnitt_Edit3",
-                  {{FeldRolle::Marke, "N", "_Edit3", kDurchschnittFelder, false}},
+                  {{FeldRolle::Marke, "N", "_Edit3", kDurchschnittFelder, false, "Note", "Noten"}},
                   kNoTypedWeight,
                   nullptr,
                   {{"NotenDurchschnitt_Edit3", true}},
                   runDurchschnitt<Seite::Noten_D>},
       Calculation{Seite::Punkte_D,
+                  true,
                   "Punkte_D",
                   "Rechne_Button4",
                   "PunkteDurchschnitt_Edit4",
-                  {{FeldRolle::Marke, "P", "_Edit4", kDurchschnittFelder, false}},
+                  {{FeldRolle::Marke, "P", "_Edit4", kDurchschnittFelder, false, "Punktzahl",
+                    "Punktzahlen"}},
                   kNoTypedWeight,
                   nullptr,
                   {{"PunkteDurchschnitt_Edit4", true}},
@@ -211,10 +219,31 @@ int Calculation::markFieldCount() const {
   return count;
 }
 
+std::string Calculation::markSlotsInWords(const CalculationSetup& setup) const {
+  std::string words;
+  for (const FieldFamily& family : marks) {
+    const int slots = family.slotCount(setup);
+    if (slots == 0) {
+      continue;
+    }
+    if (!words.empty()) {
+      words += " und ";
+    }
+    if (family.numbered()) {
+      words += std::to_string(slots);
+      words += ' ';
+      words += slots == 1 ? family.one : family.many;
+    } else {
+      words += family.one;
+    }
+  }
+  return words;
+}
+
 int Calculation::markSlotCount(const CalculationSetup& setup) const {
   int count = 0;
   for (const FieldFamily& family : marks) {
-    count += family.countedByChoice ? setup.anzahlKlassenarbeiten : family.size();
+    count += family.slotCount(setup);
   }
   return count;
 }
@@ -237,7 +266,7 @@ CalculationInput Calculation::inputFor(const CalculationSetup& setup,
 int Calculation::markIndexOfSlot(const CalculationSetup& setup, int slot) const {
   int at = 0;
   for (const FieldFamily& family : marks) {
-    const int slots = family.countedByChoice ? setup.anzahlKlassenarbeiten : family.size();
+    const int slots = family.slotCount(setup);
     if (slot < slots) {
       return at + slot;
     }
@@ -261,7 +290,7 @@ int Calculation::markIndex(FeldRolle rolle, int nummer) const {
 int Calculation::markSlotOf(const CalculationSetup& setup, const Fehlerstelle& stelle) const {
   int slot = 0;
   for (const FieldFamily& family : marks) {
-    const int slots = family.countedByChoice ? setup.anzahlKlassenarbeiten : family.size();
+    const int slots = family.slotCount(setup);
     if (family.rolle == stelle.rolle) {
       const int n = family.numbered() ? stelle.nummer - 1 : 0;
       return n >= 0 && n < slots ? slot + n : -1;

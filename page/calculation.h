@@ -47,9 +47,17 @@ struct FieldFamily {
   int count = 0;
   // Only as many of the family as class tests are chosen take marks (and are shown).
   bool countedByChoice = false;
+  // What one of the family's fields and several are called in a message ("Klassenarbeit",
+  // "Klassenarbeiten"; "Klausur").
+  std::string_view one;
+  std::string_view many;
 
   bool numbered() const { return count > 0; }
   int size() const { return numbered() ? count : 1; }
+  // How many of its fields a row of marks fills with these choices.
+  int slotCount(const CalculationSetup& setup) const {
+    return countedByChoice ? setup.anzahlKlassenarbeiten : size();
+  }
   // The layout name of field `nummer` (from 1; 0 for the field without a number).
   std::string nameOf(int nummer) const;
 };
@@ -66,6 +74,7 @@ struct ResultColumn {
 
 struct Calculation {
   Seite seite;
+  bool punkte;                  // its marks are points "00" to "15", else grades "1" to "6"
   std::string_view page;        // the calculator page's layout name ("Noten_W")
   std::string_view button;      // its calculate button
   std::string_view mainResult;  // the field of the error display
@@ -94,6 +103,9 @@ struct Calculation {
   // The index into CalculationInput::marks of the family's field `nummer` (from 1).
   int markIndex(FeldRolle rolle, int nummer) const;
   int markFieldCount() const;
+  // What a row of marks goes into with these choices, in words ("2 Klassenarbeiten und 39
+  // sonstige Leistungen", "Klausur und 16 sonstige Leistungen", "40 Noten").
+  std::string markSlotsInWords(const CalculationSetup& setup) const;
 
   // The result fields' texts as the page shows them, in column order, each without the blanks
   // that align it in its field: after a refusal "Error" in the main result's column.

@@ -9,38 +9,12 @@ namespace ferolim {
 
 namespace {
 
-bool isPoints(Seite seite) {
-  return seite == Seite::Punkte_W || seite == Seite::Punkte_D;
-}
-
 // Spreadsheets drop a leading zero: a points cell of one digit is the two-digit mark.
-std::string asTyped(std::string cell, Seite seite) {
-  if (isPoints(seite) && cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') {
+std::string asTyped(std::string cell, const Calculation& calculation) {
+  if (calculation.punkte && cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') {
     cell.insert(cell.begin(), '0');
   }
   return cell;
-}
-
-// "(2 Klassenarbeiten und 39 sonstige Leistungen)": what a row's marks go into.
-std::string fieldsDescription(const ClassSetup& setup) {
-  switch (setup.seite) {
-    case Seite::Noten_W: {
-      const int count = setup.anzahlKlassenarbeiten;
-      const std::string sonstige = std::to_string(kSonstigeNotenFelder) + " sonstige Leistungen";
-      if (count == 0) {
-        return sonstige;
-      }
-      return std::to_string(count) + (count == 1 ? " Klassenarbeit" : " Klassenarbeiten") +
-             " und " + sonstige;
-    }
-    case Seite::Punkte_W:
-      return "Klausur und " + std::to_string(kSonstigePunkteFelder) + " sonstige Leistungen";
-    case Seite::Noten_D:
-      return std::to_string(kDurchschnittFelder) + " Noten";
-    case Seite::Punkte_D:
-      return std::to_string(kDurchschnittFelder) + " Punktzahlen";
-  }
-  return {};
 }
 
 // The column of a row's mark field: where the paste had the cell, else (an empty field after the
@@ -57,9 +31,12 @@ int columnOfMark(const StudentRow& row, int mark) {
 // The marks a row was read with, as the teacher can compare them with the sheet: "5 4 | 2 6 5
 // 1", the class tests (or the Klausur) before the bar; gaps left out.
 std::string marksText(const StudentRow& row, const ClassSetup& setup) {
-  const int before = setup.seite == Seite::Noten_W    ? setup.anzahlKlassenarbeiten
-                     : setup.seite == Seite::Punkte_W ? 1
-                                                      : 0;
+  // The class tests or the Klausur: the families before the other marks.
+  const Calculation& calculation = calculationOf(setup.seite);
+  int before = 0;
+  for (std::size_t family = 0; family + 1 < calculation.marks.size(); ++family) {
+    before += calculation.marks[family].slotCount(setup);
+  }
   std::string text;
   for (std::size_t n = 0; n < row.marks.size(); ++n) {
     if (before > 0 && static_cast<int>(n) == before) {
@@ -202,7 +179,8 @@ void ClassSheet::computeAll() {
   rows_.clear();
   choiceFault_.clear();
   rows_.reserve(pasted_.size());
-  const int fieldCount = markFieldCount(setup_);
+  const Calculation& calculation = calculationOf(setup_.seite);
+  const int fieldCount = calculation.markSlotCount(setup_);
   int errors = 0;
   for (const PastedStudent& pasted : pasted_) {
     StudentRow row;
@@ -211,7 +189,7 @@ void ClassSheet::computeAll() {
     row.firstMarkColumn = pasted.firstMarkColumn;
     row.markColumns = pasted.markColumns;
     for (const std::string& cell : pasted.marks) {
-      row.marks.push_back(asTyped(cell, setup_.seite));
+      row.marks.push_back(asTyped(cell, calculation));
     }
     const std::string zeile =
         "Zeile " + std::to_string(row.line) + (sheetPlaces_ ? "" : " der eingefügten Auswahl");
@@ -223,8 +201,9 @@ void ClassSheet::computeAll() {
       row.outcome.refused = true;
       row.outcome.results.assign(resultColumnTitles(setup_.seite).size(), std::string());
       row.error = zeile + ": " + std::to_string(row.marks.size()) +
-                  (isPoints(setup_.seite) ? " Punktzahlen" : " Noten") + " für nur " +
-                  std::to_string(fieldCount) + " Felder (" + fieldsDescription(setup_) + ")";
+                  (calculation.punkte ? " Punktzahlen" : " Noten") + " für nur " +
+                  std::to_string(fieldCount) + " Felder (" + calculation.markSlotsInWords(setup_) +
+                  ")";
     } else {
       row.outcome = outcomeOf(setup_, row.marks, decimalSeparator_);
       if (choiceFault_.empty()) {
@@ -255,7 +234,8 @@ void ClassSheet::computeAll() {
 }
 
 std::vector<std::string> ClassSheet::columnTitles() const {
-  std::vector<std::string> titles{"Name", isPoints(setup_.seite) ? "Punktzahlen" : "Noten"};
+  std::vector<std::string> titles{"Name",
+                                  calculationOf(setup_.seite).punkte ? "Punktzahlen" : "Noten"};
   const std::vector<std::string> results = resultColumnTitles(setup_.seite);
   titles.insert(titles.end(), results.begin(), results.end());
   return titles;
