@@ -54,6 +54,17 @@ void BM_PasteClass200_Window(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteClass200_Window)->Unit(benchmark::kMillisecond);
 
+// The page "Klasse" in front with one class test chosen and a class of 200 with ties pasted.
+QTableWidget* pastedClass() {
+  showPage("Klasse");
+  click("Klasse_KA1_Radio6");
+  auto* table = static_cast<QTableWidget*>(control("Klasse_Tabelle6"));
+  QApplication::clipboard()->setText(fullClass(11));
+  table->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+  return table;
+}
+
 // The table and the Notenspiegel as the screen gets them: painted once.
 void paintClassPage(QTableWidget* table) {
   table->viewport()->repaint();
@@ -95,12 +106,7 @@ BENCHMARK(BM_PasteClass200_Notenspiegel_Window)->Unit(benchmark::kMillisecond);
 
 // The floor beside it: the same table and Notenspiegel painted again, nothing computed.
 void BM_PasteClass200_Notenspiegel_Floor(benchmark::State& state) {
-  showPage("Klasse");
-  click("Klasse_KA1_Radio6");
-  auto* table = static_cast<QTableWidget*>(control("Klasse_Tabelle6"));
-  QApplication::clipboard()->setText(fullClass(11));
-  table->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+  QTableWidget* table = pastedClass();
   click("Klasse_Notenspiegel_Button6");
   for (auto _ : state) {
     paintClassPage(table);
@@ -112,12 +118,7 @@ BENCHMARK(BM_PasteClass200_Notenspiegel_Floor)->Unit(benchmark::kMillisecond);
 // A sort of the 200 rows for reading: the key S in the table (name, average, mark, pasted order
 // in turn), the table filled in the new order and painted.
 void BM_Sort200_Window(benchmark::State& state) {
-  showPage("Klasse");
-  click("Klasse_KA1_Radio6");
-  auto* table = static_cast<QTableWidget*>(control("Klasse_Tabelle6"));
-  QApplication::clipboard()->setText(fullClass(11));
-  table->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+  QTableWidget* table = pastedClass();
   for (auto _ : state) {
     QTest::keyClick(table, Qt::Key_S);
     table->viewport()->repaint();
@@ -128,12 +129,7 @@ BENCHMARK(BM_Sort200_Window)->Unit(benchmark::kMillisecond);
 
 // Its floor: the same table painted again.
 void BM_Sort200_Floor(benchmark::State& state) {
-  showPage("Klasse");
-  click("Klasse_KA1_Radio6");
-  auto* table = static_cast<QTableWidget*>(control("Klasse_Tabelle6"));
-  QApplication::clipboard()->setText(fullClass(11));
-  table->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+  QTableWidget* table = pastedClass();
   QTest::keyClick(table, Qt::Key_S);
   for (auto _ : state) {
     table->viewport()->repaint();

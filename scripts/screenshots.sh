@@ -183,16 +183,18 @@ shoot_examples() {
   stop
 }
 
+# One spreadsheet row as LibreOffice Calc copies it: cells between tabs, a Windows line end.
+row() {
+  local IFS=$'\t'
+  printf '%s\r\n' "$*"
+}
+
 # A class as LibreOffice Calc copies it (tabs, Windows line ends, a title row), pasted with
 # Ctrl+V into the page "Klasse" with two class tests chosen; the second student is selected.
 shoot_class() {
   local before="$work/before.png"
   start_at 96
   keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
-  row() {
-    local IFS=$'\t'
-    printf '%s\r\n' "$*"
-  }
   {
     row Name "KA 1" "KA 2" "sonstige Noten"
     row "Anna Becker" 3 2 4 3 5 3
@@ -215,10 +217,6 @@ shoot_notenspiegel() {
   local before="$work/before.png"
   start_at 96
   keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
-  row() {
-    local IFS=$'\t'
-    printf '%s\r\n' "$*"
-  }
   {
     row Name "KA 1" "KA 2" "sonstige Noten"
     row "Anna Becker" 3 2 4 3 5 3

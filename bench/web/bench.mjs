@@ -94,21 +94,23 @@ function ownShare(count) {
   }
   return result;
 }
+// Two classes of 200 students (a name, one class test and ten other grades each) as a
+// spreadsheet copies them, different in every row.
+const classTexts = [0, 1].map((variant) => {
+  const lines = ['Name\tKA\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tN8\tN9\tN10'];
+  for (let student = 0; student < 200; student += 1) {
+    const marks = Array.from({ length: 11 }, (_, at) => String(1 + ((student * 7 + at * 3 + variant) % 6)));
+    lines.push([`Schüler ${student + 1}`, ...marks].join('\t'));
+  }
+  return `${lines.join('\r\n')}\r\n`;
+});
+
 // A class of 200 students pasted on the page "Klasse" and shown: from the paste event to the
 // table laid out (the model reads and computes every student, the view draws the table), `rounds`
 // times, two classes in turn so that every paste changes every row. Beside it the floor: the same
 // table's rows drawn again as copies of themselves and laid out, the part no model can save.
 // Runs in the page; gives both lists of times.
-function classPaste(rounds) {
-  const classText = (variant) => {
-    const lines = ['Name\tKA\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tN8\tN9\tN10'];
-    for (let student = 0; student < 200; student += 1) {
-      const marks = Array.from({ length: 11 }, (_, at) => String(1 + ((student * 7 + at * 3 + variant) % 6)));
-      lines.push([`Schüler ${student + 1}`, ...marks].join('\t'));
-    }
-    return `${lines.join('\r\n')}\r\n`;
-  };
-  const texts = [classText(0), classText(1)];
+function classPaste(rounds, texts) {
   const table = document.getElementById('Klasse_Tabelle6');
   const shown = { paste: [], floor: [] };
   for (let round = 0; round < rounds; round += 1) {
@@ -133,16 +135,7 @@ function classPaste(rounds) {
 // same rows, chart and table drawn again as copies of themselves. Then a sort of the 200 rows
 // by the table's key S (name, average, mark, pasted order in turn) to the table laid out, beside
 // the rows drawn again. One class test and ten grades give ties, as a class has them.
-function classWithNotenspiegel(rounds) {
-  const classText = (variant) => {
-    const lines = ['Name\tKA\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tN8\tN9\tN10'];
-    for (let student = 0; student < 200; student += 1) {
-      const marks = Array.from({ length: 11 }, (_, at) => String(1 + ((student * 7 + at * 3 + variant) % 6)));
-      lines.push([`Schüler ${student + 1}`, ...marks].join('\t'));
-    }
-    return `${lines.join('\r\n')}\r\n`;
-  };
-  const texts = [classText(0), classText(1)];
+function classWithNotenspiegel(rounds, texts) {
   const table = document.getElementById('Klasse_Tabelle6');
   const button = document.getElementById('Klasse_Notenspiegel_Button6');
   const chart = document.getElementById('Klasse_Diagramm6');
@@ -386,11 +379,11 @@ try {
     await page.goto(site.url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     await page.click('#tab-Klasse');
-    const shown = await page.evaluate(classPaste, 21);
+    const shown = await page.evaluate(classPaste, 21, classTexts);
     console.log(`200 students pasted to the table laid out, ${shown.paste.length} pastes: ${line(shown.paste)}`);
     console.log(`the same rows drawn again and laid out (the floor): ${line(shown.floor)}`);
     goal('200 students computed and shown (median)', median(shown.paste), 50, ' ms');
-    const overview = await page.evaluate(classWithNotenspiegel, 21);
+    const overview = await page.evaluate(classWithNotenspiegel, 21, classTexts);
     console.log(`200 students pasted with the Notenspiegel opened, laid out: ${line(overview.paste)}`);
     console.log(`the same rows, chart and table drawn again (the floor): ${line(overview.pasteFloor)}`);
     console.log(`  ratio to the floor (medians): ${(median(overview.paste) / median(overview.pasteFloor)).toFixed(1)}`);

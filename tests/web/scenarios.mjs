@@ -138,6 +138,21 @@ async function copied(page) {
   return text;
 }
 
+// No request since `before` (of site.requests) but the service worker's own, and no cookie,
+// storage or database.
+async function expectNothingSentOrStored(page, site, before, what) {
+  await sleep(300);
+  const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
+  assert.deepEqual(sent, [], `requests ${what}`);
+  const stored = await page.eval(async () => ({
+    cookie: document.cookie,
+    local: localStorage.length,
+    session: sessionStorage.length,
+    databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+  }));
+  assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 }, `nothing stored ${what}`);
+}
+
 // The results table as a reader meets it: its name, the column headers, and per row its name
 // (what a reader says on it), its row header and its cells.
 const classTable = (page) =>
@@ -546,16 +561,7 @@ export const scenarios = [
       assert.equal(await copied(page), '1,850', 'one selected cell');
       await page.eval(() => document.getSelection().removeAllRanges());
       await runAxe(page, 'Klasse with a pasted class');
-      await sleep(300);
-      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
-      assert.deepEqual(sent, [], 'requests while pasting and copying');
-      const stored = await page.eval(async () => ({
-        cookie: document.cookie,
-        local: localStorage.length,
-        session: sessionStorage.length,
-        databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
-      }));
-      assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 }, 'nothing stored');
+      await expectNothingSentOrStored(page, site, before, 'while pasting and copying');
     },
   },
   {
@@ -644,16 +650,7 @@ export const scenarios = [
       await runAxe(page, 'Klasse with the Notenspiegel open');
 
       // Nothing sent, nothing stored: after a reload the page knows no class.
-      await sleep(300);
-      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
-      assert.deepEqual(sent, [], 'requests while deciding, sorting and copying');
-      const stored = await page.eval(async () => ({
-        cookie: document.cookie,
-        local: localStorage.length,
-        session: sessionStorage.length,
-        databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
-      }));
-      assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0 }, 'nothing stored');
+      await expectNothingSentOrStored(page, site, before, 'while deciding, sorting and copying');
       await page.reload();
       await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the page to be ready again');
       await showPage(page, 'Klasse');
