@@ -210,7 +210,7 @@ std::optional<std::string> ClassPage::copy(int row) const {
     if (!notenspiegel_ || !spiegel) {
       return std::nullopt;
     }
-    return notenspiegelCopy(*spiegel);
+    return notenspiegelCopy(*spiegel, sheet_);
   }
   if (sheet_.rowCount() == 0) {
     return std::nullopt;
@@ -219,8 +219,15 @@ std::optional<std::string> ClassPage::copy(int row) const {
 }
 
 std::optional<std::string> ClassPage::copyHtml(int row) const {
-  if (row == rechenweg_ || row == spiegelCopyButton_ || row == spiegelTable_ || row == chart_ ||
-      sheet_.rowCount() == 0) {
+  if (row == spiegelCopyButton_ || row == spiegelTable_ || row == chart_) {
+    const std::optional<Notenspiegel> spiegel =
+        notenspiegelOf(overview_, context_.decimalSeparator);
+    if (!notenspiegel_ || !spiegel) {
+      return std::nullopt;
+    }
+    return notenspiegelHtml(*spiegel, sheet_);
+  }
+  if (row == rechenweg_ || sheet_.rowCount() == 0) {
     return std::nullopt;
   }
   return overview_.copyResultsHtml();

@@ -302,15 +302,27 @@ std::string ClassSheet::copiedText(const std::string& cell) const {
 }
 
 std::string ClassSheet::resultsHtml(const std::function<std::string(int, int)>& cellOf) const {
+  std::vector<std::vector<std::string>> cells;
+  for (int row = 0; row < rowCount(); ++row) {
+    std::vector<std::string>& line = cells.emplace_back();
+    for (const int column : copiedColumns()) {
+      line.push_back(cellOf(row, column));
+    }
+  }
+  return htmlTable(cells, hasNames_ ? 1 : 0);
+}
+
+std::string ClassSheet::htmlTable(const std::vector<std::vector<std::string>>& rows,
+                                  std::size_t firstNumber) const {
   const std::string separator = copySeparator();
   const std::string language = separator == "," ? "1031" : "1033";
   std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
-  for (int row = 0; row < rowCount(); ++row) {
+  for (const std::vector<std::string>& row : rows) {
     html += "<tr>";
-    for (const int column : copiedColumns()) {
-      const std::string text = cellOf(row, column);
+    for (std::size_t at = 0; at < row.size(); ++at) {
+      const std::string& text = row[at];
       if (const std::optional<std::string> value =
-              column >= kFirstResultColumn ? valueOf(text) : std::nullopt) {
+              at >= firstNumber ? valueOf(text) : std::nullopt) {
         html += "<td sdval=\"" + *value + "\" sdnum=\"" + language + ";\" x:num=\"" + *value +
                 "\">" + withSeparator(text, separator) + "</td>";
       } else {

@@ -149,6 +149,10 @@ class ClassSheet {
   std::string copyResultsHtml() const;
   // The same of `cellOf(row, column)` (a decided tie's mark in place of "2 oder 3").
   std::string resultsHtml(const std::function<std::string(int, int)>& cellOf) const;
+  // Rows of cells (numbers with the locale's separator) as such an HTML table: the cells from
+  // the `firstNumber`th of each row on that are numbers carry their values.
+  std::string htmlTable(const std::vector<std::vector<std::string>>& rows,
+                        std::size_t firstNumber) const;
   // The columns a copy of every result holds: the name (where the paste had names), the averages
   // and the mark; not the marks read.
   std::vector<int> copiedColumns() const;

@@ -111,17 +111,34 @@ std::string notenspiegelMeans(const Notenspiegel& spiegel) {
          (spiegel.punkte ? "Punkte: " : "Noten: ") + orDash(spiegel.meanOfMarks);
 }
 
-std::string notenspiegelCopy(const Notenspiegel& spiegel) {
-  std::string text = std::string(spiegel.punkte ? "Punkte" : "Note") + "\tAnzahl\n";
+namespace {
+
+// The copy's lines and cells, numbers with the locale's separator.
+std::vector<std::vector<std::string>> copiedRows(const Notenspiegel& spiegel) {
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({spiegel.punkte ? "Punkte" : "Note", "Anzahl"});
   for (std::size_t at = 0; at < spiegel.marks.size(); ++at) {
-    text += spiegel.marks[at] + '\t' + std::to_string(spiegel.counts[at]) + '\n';
+    rows.push_back({spiegel.marks[at], std::to_string(spiegel.counts[at])});
   }
-  text += "offen\t" + std::to_string(spiegel.open) + '\n';
-  text += "Fehler\t" + std::to_string(spiegel.errors) + '\n';
-  text += "Mittel der Durchschnitte\t" + spiegel.meanOfAverages + '\n';
-  text += std::string("Mittel der ") + (spiegel.punkte ? "Punkte" : "Noten") + '\t' +
-          spiegel.meanOfMarks + '\n';
+  rows.push_back({"offen", std::to_string(spiegel.open)});
+  rows.push_back({"Fehler", std::to_string(spiegel.errors)});
+  rows.push_back({"Mittel der Durchschnitte", spiegel.meanOfAverages});
+  rows.push_back({spiegel.punkte ? "Mittel der Punkte" : "Mittel der Noten", spiegel.meanOfMarks});
+  return rows;
+}
+
+}  // namespace
+
+std::string notenspiegelCopy(const Notenspiegel& spiegel, const ClassSheet& sheet) {
+  std::string text;
+  for (const std::vector<std::string>& row : copiedRows(spiegel)) {
+    text += row[0] + '\t' + sheet.copiedText(row[1]) + '\n';
+  }
   return text;
+}
+
+std::string notenspiegelHtml(const Notenspiegel& spiegel, const ClassSheet& sheet) {
+  return sheet.htmlTable(copiedRows(spiegel), 0);
 }
 
 }  // namespace ferolim

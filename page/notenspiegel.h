@@ -39,7 +39,10 @@ std::string notenspiegelInWords(const Notenspiegel& spiegel);
 // The means in one line, under the chart.
 std::string notenspiegelMeans(const Notenspiegel& spiegel);
 // "Notenspiegel kopieren": one line a mark ("2\t5"), then the open ties, the errors and the two
-// means, tab-separated, as a spreadsheet takes them as numbers.
-std::string notenspiegelCopy(const Notenspiegel& spiegel);
+// means, tab-separated, as a spreadsheet takes them as numbers; like the results, numbers with
+// the pasted table's decimal separator, and as an HTML table whose numbers (the marks among
+// them) carry their values.
+std::string notenspiegelCopy(const Notenspiegel& spiegel, const ClassSheet& sheet);
+std::string notenspiegelHtml(const Notenspiegel& spiegel, const ClassSheet& sheet);
 
 }  // namespace ferolim

@@ -370,6 +370,16 @@ TEST(Notenspiegel, TheCopyIsTabSeparatedNumbersWithTheLocalesSeparator) {
             "Mittel der Durchschnitte\t2.730\nMittel der Noten\t2.800\n");
   EXPECT_EQ(form.state("Klasse_Mittel_Label6").caption,
             "Mittel der Durchschnitte: 2.730     Mittel der Noten: 2.800");
+  // Beside the text an HTML table whose numbers carry their values, as the results have it.
+  const std::string html = *form.copyHtml(rowOf("Klasse_Spiegel_Kopieren_Button6"));
+  for (const char* cell :
+       {"<tr><td>Note</td><td>Anzahl</td></tr>",
+        "<tr><td sdval=\"2\" sdnum=\"1033;\" x:num=\"2\">2</td><td sdval=\"2\" sdnum=\"1033;\" "
+        "x:num=\"2\">2</td></tr>",
+        "<tr><td>Mittel der Durchschnitte</td><td sdval=\"2.730\" sdnum=\"1033;\" "
+        "x:num=\"2.730\">2.730</td></tr>"}) {
+    EXPECT_NE(html.find(cell), std::string::npos) << cell << "\n" << html;
+  }
   // A class of refused rows only has no means.
   form.pasteClass("Anna\t7\n");
   form.press("Klasse_Notenspiegel_Button6");
