@@ -2,7 +2,9 @@
 // C interface, so that the loader needs no glue beyond emscripten's own. web/interface.js (run
 // inside the loader) turns it into the objects web/src/contract.ts describes.
 //
-//   ferolim_create(separator, length)   one window's state; its decimal separator is the locale's
+//   ferolim_create(separator, length, provisional)
+//                                       one window's state; its decimal separator is the locale's
+//                                       (or, provisional, one to be told again: web/wire.h)
 //   ferolim_destroy(form)
 //   ferolim_call(form, request, length) one event (web/wire.h) and its answer
 //
@@ -39,8 +41,10 @@ char* block(const ferolim::Answer& answer) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE ferolim::FormView* ferolim_create(const char* separator, std::size_t length) {
-  return ferolim::createFormView(length == 0 ? std::string() : std::string(separator, length));
+EMSCRIPTEN_KEEPALIVE ferolim::FormView* ferolim_create(const char* separator, std::size_t length,
+                                                       int provisional) {
+  return ferolim::createFormView(length == 0 ? std::string() : std::string(separator, length),
+                                 provisional != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void ferolim_destroy(ferolim::FormView* form) {

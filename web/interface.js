@@ -40,12 +40,12 @@
   };
 
   class Ferolim {
-    constructor(decimalSeparator) {
+    constructor(decimalSeparator, provisional = false) {
       const bytes = encoder.encode(String(decimalSeparator));
       const at = allocate(bytes.length);
       HEAPU8.set(bytes, at);
       try {
-        this.form = _ferolim_create(at, bytes.length);
+        this.form = _ferolim_create(at, bytes.length, provisional ? 1 : 0);
       } finally {
         _free(at);
       }

@@ -70,6 +70,7 @@ struct PatchRecord {
   std::optional<SheetRecord> sheet;
   std::optional<int> selected;
   std::optional<ClipboardRecord> clipboard;
+  bool waits = false;
 };
 
 // --- the words
@@ -372,6 +373,10 @@ struct RecordOf<PatchRecord> {
       field<P>(
           "clipboard", [](const P& p) { return p.clipboard; },
           FEROLIM_NOTE("a copy: what goes on the clipboard; null: the clipboard stays")),
+      field<P>(
+          "waits", [](const P& p) { return p.waits; },
+          FEROLIM_NOTE("the event showed a result before the locale's separator was known: "
+                       "nothing of it is shown, the answer to \"separator\" holds it")),
   };
 };
 
@@ -460,7 +465,63 @@ CellGrid cellGridOf(std::string_view table) {
 
 class FormView {
  public:
-  explicit FormView(std::string decimalSeparator) : form_(std::move(decimalSeparator)) {}
+  FormView(std::string decimalSeparator, bool provisional)
+      : separator_(decimalSeparator), settled_(!provisional) {
+    form_.emplace(std::move(decimalSeparator));
+  }
+
+  // Until the locale's separator is settled, every event that changes the form is kept, so that
+  // a form made with another one can be given the same events.
+  void keep(std::span<const unsigned char> request) {
+    if (!settled_) {
+      kept_.emplace_back(request.begin(), request.end());
+    }
+  }
+  // The locale's separator: under the one the form was made with nothing changes; under another
+  // the form is made again with it and given the events so far, and every control and page is
+  // answered.
+  PatchRecord settle(const std::string& separator) {
+    std::vector<std::vector<unsigned char>> events = std::move(kept_);
+    kept_.clear();
+    settled_ = true;
+    if (separator != separator_) {
+      separator_ = separator;
+      form_.reset();
+      form_.emplace(separator);
+      for (const std::vector<unsigned char>& request : events) {
+        answerRequest(*this, request);
+      }
+    } else if (!withheld_) {
+      return {};
+    }
+    PatchRecord patch = state();
+    patch.focus = std::move(withheldFocus_);
+    patch.select = withheldSelect_;
+    return patch;
+  }
+  // What an event changed, unless it shows a result while the separator is not settled: then
+  // the view is told to wait (the result would show with the wrong separator) and settle()
+  // answers it.
+  PatchRecord screened(PatchRecord patch) {
+    if (settled_ || !showsResults()) {
+      return patch;
+    }
+    withheld_ = true;
+    if (patch.focus) {
+      withheldFocus_ = std::move(patch.focus);
+      withheldSelect_ = patch.select;
+    }
+    PatchRecord waiting;
+    waiting.waits = true;
+    return waiting;
+  }
+  std::optional<PatchRecord> screened(std::optional<PatchRecord> patch) {
+    return patch ? std::optional<PatchRecord>(screened(std::move(*patch))) : std::nullopt;
+  }
+  template <typename Other>
+  Other screened(Other answer) {
+    return answer;
+  }
 
   std::vector<LayoutEntry> layout() const {
     std::vector<LayoutEntry> rows;
@@ -473,50 +534,54 @@ class FormView {
   PatchRecord state() const {
     PatchRecord patch;
     for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
-      patch.controls.entries.emplace_back(layoutRow(row).name, form_.state(row));
+      patch.controls.entries.emplace_back(layoutRow(row).name, form_->state(row));
     }
-    patch.focus = std::string(layoutRow(form_.startFocus()).name);
-    for (const CalculatorPage* page : form_.calculatorPages()) {
+    patch.focus = std::string(layoutRow(form_->startFocus()).name);
+    for (const CalculatorPage* page : form_->calculatorPages()) {
       patch.pages.entries.emplace_back(layoutRow(page->pageRow()).name, pageRecord(*page));
     }
     patch.pages.entries.emplace_back(layoutRow(classPageRow()).name, classPageRecord());
     patch.sheet = sheet();
-    patch.selected = form_.classPage().selectedStudent();
+    patch.selected = form_->classPage().selectedStudent();
     return patch;
   }
 
-  PatchRecord edit(int row, const std::string& text) { return patch(form_.edit(row, text), row); }
-  PatchRecord choose(int row) { return patch(form_.choose(row), row); }
-  PatchRecord press(int row) { return patch(form_.press(row), row); }
+  PatchRecord edit(int row, const std::string& text) { return patch(form_->edit(row, text), row); }
+  PatchRecord choose(int row) { return patch(form_->choose(row), row); }
+  PatchRecord press(int row) { return patch(form_->press(row), row); }
   PatchRecord copy(int row) const {
     PatchRecord patch;
-    if (const std::optional<std::string> text = form_.copy(row)) {
-      patch.clipboard = ClipboardRecord{*text, form_.copyHtml(row).value_or("")};
+    if (const std::optional<std::string> text = form_->copy(row)) {
+      patch.clipboard = ClipboardRecord{*text, form_->copyHtml(row).value_or("")};
     }
     return patch;
   }
   std::optional<PatchRecord> paste(int row, const std::string& text) {
-    const std::optional<Changes> changes = form_.paste(row, text);
+    const std::optional<Changes> changes = form_->paste(row, text);
     return changes ? std::optional<PatchRecord>(patch(*changes, row)) : std::nullopt;
   }
   PatchRecord pasteClass(const std::string& text) {
-    return patch(form_.pasteClass(text), classPageRow());
+    return patch(form_->pasteClass(text), classPageRow());
+  }
+  PatchRecord selectStudent(int index) {
+    return patch(form_->selectStudent(index), classPageRow());
   }
   PatchRecord pasteTable(const std::string& text, const std::string& table) {
-    return patch(form_.pasteClass(ClipboardTable{text, cellGridOf(table), ""}), classPageRow());
+    return patch(form_->pasteClass(ClipboardTable{text, cellGridOf(table), ""}), classPageRow());
   }
-  PatchRecord selectStudent(int index) { return patch(form_.selectStudent(index), classPageRow()); }
   PatchRecord decideStudent(int index, bool higher) {
-    return patch(form_.decideStudent(index, higher), classPageRow());
+    return patch(form_->decideStudent(index, higher), classPageRow());
   }
   PatchRecord typeOnStudent(int index, const std::string& key) {
-    return patch(form_.typeOnStudent(index, key), classPageRow());
+    return patch(form_->typeOnStudent(index, key), classPageRow());
   }
-  PatchRecord sortStudents(int column) { return patch(form_.sortStudents(column), classPageRow()); }
-  PatchRecord sortStudentsNext() { return patch(form_.sortStudentsNext(), classPageRow()); }
+  PatchRecord sortStudents(int column) {
+    return patch(form_->sortStudents(column), classPageRow());
+  }
+  PatchRecord sortStudentsNext() { return patch(form_->sortStudentsNext(), classPageRow()); }
   // Indices outside the table are a fault of the view: they are left out rather than read.
   PatchRecord copyCells(const std::vector<int>& rows, const std::vector<int>& columns) const {
-    const ClassOverview& sheet = form_.classOverview();
+    const ClassOverview& sheet = form_->classOverview();
     const std::vector<int> rowIndices = within(rows, sheet.rowCount());
     const std::vector<int> columnIndices = within(columns, sheet.columnCount());
     PatchRecord patch;
@@ -527,7 +592,17 @@ class FormView {
   }
 
  private:
-  int classPageRow() const { return form_.classPage().pageRow(); }
+  // Whether any page shows a result or a refusal, or the class table any student.
+  bool showsResults() const {
+    for (const CalculatorPage* page : form_->calculatorPages()) {
+      if (!page->rechenbereit()) {
+        return true;
+      }
+    }
+    return form_->classSheet().rowCount() > 0;
+  }
+
+  int classPageRow() const { return form_->classPage().pageRow(); }
   bool onClassPage(int row) const {
     for (int at = row; at >= 0; at = parentRow(at)) {
       if (at == classPageRow()) {
@@ -554,15 +629,15 @@ class FormView {
 
   PageRecord classPageRecord() const {
     PageRecord record;
-    record.results = form_.state(classMessage_).caption;
-    record.rechenweg = form_.copy(classRechenweg_).value_or("");
+    record.results = form_->state(classMessage_).caption;
+    record.rechenweg = form_->copy(classRechenweg_).value_or("");
     return record;
   }
 
   // The rows as shown: in the order read, decided marks in their cells.
   SheetRecord sheet() const {
-    const ClassOverview& sheet = form_.classOverview();
-    SheetRecord record{sheet.columnTitles(), {}, form_.state(classMessage_).caption};
+    const ClassOverview& sheet = form_->classOverview();
+    SheetRecord record{sheet.columnTitles(), {}, form_->state(classMessage_).caption};
     record.orderColumn = sheet.order().column;
     record.descending = sheet.order().descending;
     record.markColumn = sheet.markColumn();
@@ -590,12 +665,12 @@ class FormView {
     PatchRecord patch;
     std::set<const CalculatorPage*> pages;
     bool classPage = onClassPage(eventRow);
-    if (const CalculatorPage* page = form_.pageOf(eventRow)) {
+    if (const CalculatorPage* page = form_->pageOf(eventRow)) {
       pages.insert(page);
     }
     for (const int row : changes.rows) {
-      patch.controls.entries.emplace_back(layoutRow(row).name, form_.state(row));
-      if (const CalculatorPage* page = form_.pageOf(row)) {
+      patch.controls.entries.emplace_back(layoutRow(row).name, form_->state(row));
+      if (const CalculatorPage* page = form_->pageOf(row)) {
         pages.insert(page);
       }
       classPage = classPage || onClassPage(row);
@@ -607,26 +682,32 @@ class FormView {
       patch.focus = std::string(layoutRow(changes.focus->row).name);
       patch.select = changes.focus->selectText;
     }
-    for (const CalculatorPage* page : form_.calculatorPages()) {  // in the pages' order
+    for (const CalculatorPage* page : form_->calculatorPages()) {  // in the pages' order
       if (pages.count(page) != 0) {
         patch.pages.entries.emplace_back(layoutRow(page->pageRow()).name, pageRecord(*page));
       }
     }
     if (classPage) {
       patch.pages.entries.emplace_back(layoutRow(classPageRow()).name, classPageRecord());
-      patch.selected = form_.classPage().selectedStudent();
+      patch.selected = form_->classPage().selectedStudent();
     }
     return patch;
   }
 
-  Form form_;
+  std::string separator_;
+  std::optional<Form> form_;
+  bool settled_;
+  std::vector<std::vector<unsigned char>> kept_;
+  bool withheld_ = false;
+  std::optional<std::string> withheldFocus_;
+  bool withheldSelect_ = false;
   int table_ = rowOf("Klasse_Tabelle6");
   int classRechenweg_ = rowOf("Klasse_Rechenweg_Edit6");
   int classMessage_ = rowOf("Klasse_Meldung_Label6");
 };
 
-FormView* createFormView(std::string decimalSeparator) {
-  return new FormView(std::move(decimalSeparator));
+FormView* createFormView(std::string decimalSeparator, bool provisional) {
+  return new FormView(std::move(decimalSeparator), provisional);
 }
 
 void destroyFormView(FormView* form) {
@@ -657,12 +738,6 @@ class Arguments {
   const std::vector<int>& indices(std::size_t at) const { return values[at].indices; }
 };
 
-// A control named by the view: its row, or a fault.
-struct Named {
-  std::optional<int> row;
-  std::string name;
-};
-
 struct Event {
   std::string_view name;
   std::array<Arg, 2> args;
@@ -671,7 +746,10 @@ struct Event {
   // The answer's JSON; a fault when a control is not in the layout.
   Answer (*run)(FormView&, const Arguments&);
   std::string_view note;
+  bool changes;  // false for an event that only reads: it is not replayed (FormView::settle)
 };
+
+enum class Effect { Changes, Reads };
 
 Answer unknownControl(const std::string& name) {
   return {{}, "unknown control " + name};
@@ -681,39 +759,41 @@ Answer unknownControl(const std::string& name) {
 // arguments; the first argument of an event with `named` is a control's layout name.
 template <typename Run>
 constexpr Event event(std::string_view name, std::array<Arg, 2> args, std::size_t argCount, Run,
-                      std::string_view note) {
+                      std::string_view note, Effect effect = Effect::Changes) {
   using Result = std::remove_cvref_t<std::invoke_result_t<Run, FormView&, const Arguments&>>;
   return {name,
           args,
           argCount,
-          &Wire<Result>::type,
+          FEROLIM_TYPE_OF(Result),
           [](FormView& form, const Arguments& arguments) {
             Json json;
-            Wire<Result>::write(json, Run{}(form, arguments));
+            Wire<Result>::write(json, form.screened(Run{}(form, arguments)));
             return Answer{json.take(), {}};
           },
-          note};
+          note,
+          effect == Effect::Changes};
 }
 
 // The same for an event on a control, which `Run` gets as its layout row.
 template <typename Run>
 constexpr Event onControl(std::string_view name, std::array<Arg, 2> args, std::size_t argCount, Run,
-                          std::string_view note) {
+                          std::string_view note, Effect effect = Effect::Changes) {
   using Result = std::remove_cvref_t<std::invoke_result_t<Run, FormView&, int, const Arguments&>>;
   return {name,
           args,
           argCount,
-          &Wire<Result>::type,
+          FEROLIM_TYPE_OF(Result),
           [](FormView& form, const Arguments& arguments) {
             const std::optional<int> row = findRow(arguments.text(0));
             if (!row) {
               return unknownControl(arguments.text(0));
             }
             Json json;
-            Wire<Result>::write(json, Run{}(form, *row, arguments));
+            Wire<Result>::write(json, form.screened(Run{}(form, *row, arguments)));
             return Answer{json.take(), {}};
           },
-          note};
+          note,
+          effect == Effect::Changes};
 }
 
 constexpr Arg kControl{"name", ArgKind::Text};
@@ -723,14 +803,22 @@ constexpr Arg kNone{"", ArgKind::Text};
 constexpr std::array kEvents{
     event(
         "layout", {kNone, kNone}, 0, [](FormView& form, const Arguments&) { return form.layout(); },
-        FEROLIM_NOTE("every layout row, in the table's order")),
+        FEROLIM_NOTE("every layout row, in the table's order"), Effect::Reads),
     event(
         "info", {kNone, kNone}, 0, [](FormView&, const Arguments&) { return infoText(); },
-        FEROLIM_NOTE("the Info page's text")),
+        FEROLIM_NOTE("the Info page's text"), Effect::Reads),
     event(
         "state", {kNone, kNone}, 0, [](FormView& form, const Arguments&) { return form.state(); },
         FEROLIM_NOTE("every control and page, the class table and the start focus (the first "
-                     "render)")),
+                     "render)"),
+        Effect::Reads),
+    event(
+        "separator", {Arg{"separator", ArgKind::Text}, kNone}, 1,
+        [](FormView& form, const Arguments& a) { return form.settle(a.text(0)); },
+        FEROLIM_NOTE("the locale's decimal separator, once it is known: under another one than the "
+                     "form was made with, every control and page anew, as the events so far give "
+                     "them with it"),
+        Effect::Reads),
     onControl(
         "edit", {kControl, Arg{"text", ArgKind::Text}}, 2,
         [](FormView& form, int row, const Arguments& a) { return form.edit(row, a.text(1)); },
@@ -746,7 +834,8 @@ constexpr std::array kEvents{
     onControl(
         "copy", {kControl, kNone}, 1,
         [](FormView& form, int row, const Arguments&) { return form.copy(row); },
-        FEROLIM_NOTE("a copy request on the control: its clipboard, or null for nothing")),
+        FEROLIM_NOTE("a copy request on the control: its clipboard, or null for nothing"),
+        Effect::Reads),
     onControl(
         "paste", {kControl, Arg{"text", ArgKind::Text}}, 2,
         [](FormView& form, int row, const Arguments& a) { return form.paste(row, a.text(1)); },
@@ -794,7 +883,8 @@ constexpr std::array kEvents{
         [](FormView& form, const Arguments& a) {
           return form.copyCells(a.indices(0), a.indices(1));
         },
-        FEROLIM_NOTE("the class table's cells by index, tab-separated; one cell as itself")),
+        FEROLIM_NOTE("the class table's cells by index, tab-separated; one cell as itself"),
+        Effect::Reads),
 };
 
 // Reads the request's parts; nullopt for a request no event of the table describes.
@@ -867,6 +957,9 @@ Answer answerRequest(FormView& form, std::span<const unsigned char> request) {
     }
     if (reader.at != request.size()) {
       return {{}, std::string(eventName) + ": more arguments than it takes"};
+    }
+    if (event.changes) {
+      form.keep(request);
     }
     return event.run(form, arguments);
   }
@@ -989,7 +1082,8 @@ std::string contractText() {
       "  delete(): void;\n"
       "}\n\n"
       "export interface FerolimModule {\n"
-      "  Ferolim: new (decimalSeparator: string) => PageModel;\n"
+      "  // provisional: the separator is told again by the event \"separator\" (web/src/main.ts)\n"
+      "  Ferolim: new (decimalSeparator: string, provisional?: boolean) => PageModel;\n"
       "}\n\n"
       "export type CreateFerolim = (options?: Record<string, unknown>) => "
       "Promise<FerolimModule>;\n";

@@ -25,8 +25,10 @@ struct Answer {
   std::string fault;  // why the request was refused; "" when it was answered
 };
 
-// One window's state, as the module hands it out; `decimalSeparator` is the locale's (UTF-8).
-FormView* createFormView(std::string decimalSeparator);
+// One window's state, as the module hands it out; `decimalSeparator` is the locale's (UTF-8),
+// or while `provisional` one under which the window starts the same, until the event
+// "separator" tells the locale's.
+FormView* createFormView(std::string decimalSeparator, bool provisional);
 void destroyFormView(FormView* form);
 
 Answer answerRequest(FormView& form, std::span<const unsigned char> request);

@@ -16,10 +16,13 @@
 #include "web/json.h"
 
 // A field's or an event's description for the contract's reader, kept out of the module itself.
+// A type's TypeScript name likewise: the module itself never asks for it.
 #ifdef FEROLIM_WIRE_NOTES
 #define FEROLIM_NOTE(text) text
+#define FEROLIM_TYPE_OF(T) &::ferolim::Wire<T>::type
 #else
 #define FEROLIM_NOTE(text) ""
+#define FEROLIM_TYPE_OF(T) nullptr
 #endif
 
 namespace ferolim {
@@ -45,7 +48,7 @@ struct Field {
 template <typename Source, typename Read>
 constexpr Field<Source> field(std::string_view key, Read, std::string_view note) {
   using Value = std::remove_cvref_t<std::invoke_result_t<Read, const Source&>>;
-  return {key, &Wire<Value>::type,
+  return {key, FEROLIM_TYPE_OF(Value),
           [](Json& json, const Source& source) { Wire<Value>::write(json, Read{}(source)); }, note};
 }
 
@@ -125,7 +128,8 @@ struct Wire<Keyed<T>> {
 template <Described T>
 struct Wire<T> {
   static std::string type() { return std::string(RecordOf<T>::name); }
-  static void write(Json& json, const T& value) {
+  // Once per record type in the module, not inlined into every event that answers with it.
+  [[gnu::noinline]] static void write(Json& json, const T& value) {
     json.open('{');
     for (const Field<T>& field : RecordOf<T>::fields) {
       json.key(field.key);

@@ -268,6 +268,7 @@ test('every answer has the keys contract.ts gives it, no more and no fewer', () 
     ['layout', []],
     ['info', []],
     ['state', []],
+    ['separator', [',']],
     ['choose', ['KA2_Radio1']],
     ['edit', ['KA1_Edit1', '3']],
     ['edit', ['L1_Edit1', '7']],
@@ -324,4 +325,36 @@ test("the browser tests' stand-in answers with the same records", async () => {
   ]) {
     expectRecord(form.call(event, ...args), answerOf(event), `stand-in ${event}`);
   }
+});
+
+test("a form made before the locale is known: its events kept, given again under the locale's separator", () => {
+  // English: the form was made with the markup's comma, the worker then finds the point.
+  const form = new Module.Ferolim(',', true);
+  typeAll(form, [['KA1_Edit1', '3'], ['L1_Edit1', '4']]);
+  assert.equal(form.call('edit', 'KA1_Edit1', '3').waits, false, 'typing shows no result: answered at once');
+  const pressed = form.call('press', 'Rechne_Button1');
+  assert.equal(pressed.waits, true, 'a result would show with the comma: the view waits');
+  assert.deepEqual(pressed.controls, {});
+  assert.equal(form.call('copy', 'Rechne_Button1').waits, true, 'nor is the result copied with the comma');
+  const settled = form.call('separator', '.');
+  assert.equal(settled.controls.NotenDurchschnitt_Edit1.text, '  3.700', 'the result under the point');
+  assert.equal(settled.controls.KA1_Edit1.text, '3', 'what was typed, given again');
+  assert.equal(settled.pages.Noten_W.results.includes('3.700'), true);
+  assert.equal(settled.controls.Rechne_Button1.caption, 'Neue Eingabe');
+  assert.equal(form.call('press', 'Rechne_Button1').waits, false, 'settled: every answer at once');
+  form.delete();
+
+  // German: the same separator, nothing withheld: nothing to change.
+  const german = new Module.Ferolim(',', true);
+  german.call('edit', 'KA1_Edit1', '3');
+  assert.deepEqual(german.call('separator', ',').controls, {});
+  german.delete();
+
+  // A result withheld under the same separator is answered whole, with the focus it asked for.
+  const pasted = new Module.Ferolim(',', true);
+  assert.equal(pasted.call('pasteClass', 'Anna\t2\t3\n').waits, true);
+  const shown = pasted.call('separator', ',');
+  assert.equal(shown.sheet.rows[0].cells.at(-1), '3');
+  assert.equal(shown.focus, 'Klasse_Tabelle6');
+  pasted.delete();
 });

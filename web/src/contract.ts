@@ -164,6 +164,9 @@ export interface Patch {
   selected: number | null;
   // a copy: what goes on the clipboard; null: the clipboard stays
   clipboard: Clipboard | null;
+  // the event showed a result before the locale's separator was known: nothing of it is shown, the
+  // answer to "separator" holds it
+  waits: boolean;
 }
 
 // Every event the view may send: its arguments and its answer.
@@ -174,6 +177,9 @@ export interface Events {
   info: { args: []; answer: string };
   // every control and page, the class table and the start focus (the first render)
   state: { args: []; answer: Patch };
+  // the locale's decimal separator, once it is known: under another one than the form was made
+  // with, every control and page anew, as the events so far give them with it
+  separator: { args: [separator: string]; answer: Patch };
   // the user changed an entry field's text
   edit: { args: [name: string, text: string]; answer: Patch };
   // a radio button became the chosen one
@@ -214,7 +220,8 @@ export interface PageModel {
 }
 
 export interface FerolimModule {
-  Ferolim: new (decimalSeparator: string) => PageModel;
+  // provisional: the separator is told again by the event "separator" (web/src/main.ts)
+  Ferolim: new (decimalSeparator: string, provisional?: boolean) => PageModel;
 }
 
 export type CreateFerolim = (options?: Record<string, unknown>) => Promise<FerolimModule>;

@@ -27,22 +27,25 @@ async function start(): Promise<void> {
   try {
     const separatorFound = window.ferolimBoot?.separator ?? separatorOffThread();
     const module = await moduleLoaded;
-    const separator = await separatorFound;
     await nextTask();
-    const model = new module.Ferolim(separator);
+    // The model is made at once with a separator under which it starts as the markup shows
+    // (the one the site was built for), and told the locale's when the worker has found it: a
+    // form under another one is made again and given the events so far (web/wire.cpp).
+    const model = new module.Ferolim((root.dataset.separators ?? ',').split(' ')[0], true);
     await nextTask();
     const view = new View(root, model);
-    // The markup shows the start state as the model gives it with the separators the site was
-    // built for; under another one the model's own start state replaces it.
-    if (!(root.dataset.separators ?? '').split(' ').includes(separator)) {
-      view.apply({ ...model.call('state'), focus: null });
-    }
     root.removeAttribute('aria-busy');
-    const held = window.ferolimBoot?.release();
-    if (held) replay(root, held);
-    else root.querySelector<HTMLElement>('[autofocus]')?.focus();
+    const held = window.ferolimBoot?.release() ?? [];
+    // A click kept from before may calculate: what it shows waits for the locale's separator.
+    const waits = held.some((event) => event.kind === 'click');
+    if (!waits) {
+      if (held.length > 0) replay(root, held);
+      else root.querySelector<HTMLElement>('[autofocus]')?.focus();
+    }
     document.documentElement.dataset.ready = 'true';
     performance.mark('ferolim-attached'); // the model answers from here on
+    view.apply(model.call('separator', await separatorFound));
+    if (waits) replay(root, held);
   } catch (error) {
     const message = document.createElement('p');
     message.setAttribute('role', 'alert');

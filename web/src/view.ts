@@ -332,6 +332,7 @@ export class View {
   }
 
   apply(patch: Patch): void {
+    if (patch.waits) return; // shown by the model's answer once the separator is known
     for (const [name, change] of Object.entries(patch.controls)) {
       const control = this.control(name);
       if (!control) {

@@ -64,6 +64,7 @@ const patch = (controls, rest = {}) => ({
   sheet: null,
   selected: null,
   clipboard: null,
+  waits: false,
   ...rest,
 });
 const pageState = (state = {}) => ({ error: false, reason: '', results: '', rechenweg: '', errorField: 'NotenDurchschnitt_Edit3', ...state });
@@ -87,6 +88,9 @@ class Ferolim {
         return info;
       case 'state':
         return this.state();
+      case 'separator':
+        this.separator = args[0];
+        return patch({});
       case 'edit':
         known(args[0]);
         return this.edit(args[0], args[1]);
