@@ -508,7 +508,13 @@ check_pages() {
   clipboard_pid=$!
   sleep 0.5
   click_on Klasse_Tabelle6
-  keys ctrl+v
+  # Wine takes the clipboard over from X a moment after it changed there; on a busy machine the
+  # first Ctrl+V may still find it empty, and the table stays so.
+  for _ in 1 2 3 4 5; do
+    keys ctrl+v
+    ask "where Klasse_Tabelle6:row1" && [ "$answer" != "Klasse_Tabelle6:row1 none" ] && break
+    sleep 1
+  done
   if place Klasse_Tabelle6:titles; then
     titles_bottom=$((place_y + place_h))
     if place Klasse_Tabelle6:row1; then
