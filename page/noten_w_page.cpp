@@ -84,9 +84,16 @@ void NotenWPage::choose(int row) {
   CalculatorPage::choose(row);
 }
 
-// Without class tests their box is hidden and the fields in it stay as they were.
+// The chosen count and weight checked; without class tests their box is hidden and the fields
+// in it stay as they were.
 void NotenWPage::drawChoices() {
   const int count = anzahlKlassenarbeiten();
+  for (std::size_t k = 0; k < countRadios_.size(); ++k) {
+    controls().setChecked(countRadios_[k], static_cast<int>(k) == count);
+  }
+  for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
+    controls().setChecked(weightRadios_[k], kWichtungen[k] == wichtung());
+  }
   controls().setShown(classTestBox_, count > 0);
   if (count > 0) {
     controls().setShown(classTestFrame_, true);

@@ -54,6 +54,9 @@ void PunkteWPage::choose(int row) {
 }
 
 void PunkteWPage::drawChoices() {
+  for (std::size_t k = 0; k < weightRadios_.size(); ++k) {
+    controls().setChecked(weightRadios_[k], kWichtungen[k] == wichtung());
+  }
   const bool typed = wichtung() == KlausurWichtung::Andere;
   controls().setShown(weightField_, typed);
   controls().setShown(percentLabel_, typed);

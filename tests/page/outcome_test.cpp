@@ -93,6 +93,9 @@ TEST(Outcome, EveryFieldShowsWhatThePageHolds) {
       }
       ASSERT_EQ(form.state(page->mainResult()).error, page->showsError());
     }
+    // The chosen count shows as chosen.
+    ASSERT_TRUE(form.state("KA" + std::to_string(form.notenW().anzahlKlassenarbeiten()) + "_Radio1")
+                    .checked);
   }
 }
 
