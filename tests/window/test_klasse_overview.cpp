@@ -7,9 +7,12 @@
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "support.h"
@@ -133,10 +136,29 @@ class KlasseOverviewTest : public QObject {
     choice->findChildren<QToolButton*>().front()->click();
     QCOMPARE(marks(w)[1], QString("2, entschieden"));
     QCOMPARE(results->currentRow(), 1);
-    // Decided, the cell offers the other mark.
-    choice = results->cellWidget(1, results->columnCount() - 1);
-    QCOMPARE(choice->findChildren<QToolButton*>().size(), 1);
-    QCOMPARE(choice->findChildren<QToolButton*>().front()->text(), QString("3"));
+    // Decided, the cell keeps its room for its text; the row's menu changes the decision.
+    QCOMPARE(results->cellWidget(1, results->columnCount() - 1), nullptr);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY2(menu != nullptr, "no menu opened");
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+          offered << action->text().section('\t', 0, 0) + (action->isEnabled() ? "" : " (aus)");
+        }
+        if (action->text() == "Note 3 geben") {
+          action->trigger();
+        }
+      }
+      menu->close();
+    });
+    const QRect cell = results->visualRect(results->model()->index(1, 0));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(),
+                            results->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(results->viewport(), &event);
+    QCOMPARE(offered.mid(3),
+             QStringList({"Note 2 geben (aus)", "Note 3 geben", "Entscheidung aufheben"}));
+    QCOMPARE(marks(w)[1], QString("3, entschieden"));
   }
 
   void theNotenspiegelIsOneKeyAwayAndReadAsATable() {

@@ -69,6 +69,7 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   const int columns = static_cast<int>(titles.size()) - 1;
   const int markColumn = overview.markColumn() - 1;
   clear();
+  ties_.clear();
   // Spans outlive clear(): a row refused in the last fill may have results in this one.
   clearSpans();
   setColumnCount(columns);
@@ -109,12 +110,16 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
     }
     if (const std::optional<Tie> tie = overview.tieOf(student); tie && markColumn >= 0) {
       const std::optional<std::string> decided = overview.decidedMark(student);
-      setCellWidget(row, markColumn,
-                    tieChoice(row, names.back(), fromUtf8(overview.cellText(row, markColumn + 1)),
-                              fromUtf8(tie->lower), fromUtf8(tie->higher),
-                              !decided                  ? -1
-                              : *decided == tie->higher ? 1
-                                                        : 0));
+      ties_[row] = {fromUtf8(tie->lower), fromUtf8(tie->higher),
+                    !decided                  ? -1
+                    : *decided == tie->higher ? 1
+                                              : 0};
+      // Decided, the cell needs its room for "3, entschieden": the menu changes it.
+      if (!decided) {
+        setCellWidget(row, markColumn,
+                      tieChoice(row, names.back(), fromUtf8(overview.cellText(row, markColumn + 1)),
+                                ties_[row].lower, ties_[row].higher));
+      }
     }
   }
   if (current >= 0 && current < rowCount()) {
@@ -141,10 +146,10 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   }
 }
 
-// The mark cell of a tie: its text and a button for each of its two marks, once decided for the
-// other mark only (the cell is narrow); the buttons take no focus, the keys decide on the row.
+// The mark cell of an open tie: its text and a button for each of its two marks; the buttons
+// take no focus, the keys decide on the row.
 QWidget* ResultsTable::tieChoice(int row, const QString& name, const QString& shown,
-                                 const QString& lower, const QString& higher, int decided) {
+                                 const QString& lower, const QString& higher) {
   auto* choice = new QWidget;
   choice->setAutoFillBackground(true);
   auto* layout = new QHBoxLayout(choice);
@@ -153,9 +158,6 @@ QWidget* ResultsTable::tieChoice(int row, const QString& name, const QString& sh
   auto* label = new QLabel(shown, choice);
   layout->addWidget(label, 1);
   for (const bool isHigher : {false, true}) {
-    if (decided == (isHigher ? 1 : 0)) {
-      continue;
-    }
     auto* button = new QToolButton(choice);
     button->setText(isHigher ? higher : lower);
     button->setFocusPolicy(Qt::NoFocus);
@@ -277,6 +279,21 @@ void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
       menu->addAction(tr("Rechenweg kopieren"), this, &ResultsTable::copyRechenwegRequested);
   copy->setEnabled(rowCount() > 0);
   rechenweg->setEnabled(currentRow() >= 0);
+  // A tie's row: either mark, and a decision opened again.
+  const int row = currentRow();
+  if (const auto tie = ties_.find(row); tie != ties_.end()) {
+    menu->addSeparator();
+    for (const bool isHigher : {false, true}) {
+      QAction* mark = menu->addAction(
+          tr("Note %1 geben").arg(isHigher ? tie->second.higher : tie->second.lower), this,
+          [this, row, isHigher] { emit decideRequested(row, isHigher); });
+      mark->setEnabled(tie->second.decided != (isHigher ? 1 : 0));
+    }
+    QAction* reopen = menu->addAction(tr("Entscheidung aufheben"), this, [this, row] {
+      emit keyTyped(row, QStringLiteral("Backspace"));
+    });
+    reopen->setEnabled(tie->second.decided >= 0);
+  }
   menu->exec(event->globalPos());
 }
 

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 
+#include <map>
 #include <vector>
 
 namespace ferolim {
@@ -58,8 +59,14 @@ class ResultsTable : public QTableWidget {
   int layingOut_ = 0;           // updateGeometries() calls under way
   bool titlesResized_ = false;  // the titles' height changed since the viewport was placed
   QWidget* tieChoice(int row, const QString& name, const QString& shown, const QString& lower,
-                     const QString& higher, int decided);
+                     const QString& higher);
 
+  // The ties of the rows shown, for the context menu.
+  struct RowTie {
+    QString lower, higher;
+    int decided = -1;  // 0 the lower, 1 the higher; -1 open
+  };
+  std::map<int, RowTie> ties_;
   QAbstractButton* corner_ = nullptr;
   int nameOrder_ = 0;  // the names' order in the corner: 0 none, 1 up, -1 down
 };
