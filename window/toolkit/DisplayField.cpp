@@ -1,16 +1,14 @@
 #include "window/toolkit/DisplayField.h"
 
 #include <QAccessible>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 
 #include <utility>
 
 #include "window/toolkit/Accessibility.h"
+#include "window/toolkit/CopyMenu.h"
 
 namespace ferolim {
 
@@ -92,19 +90,7 @@ void DisplayField::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DisplayField::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
-  copy->setEnabled(!shownText().isEmpty());
-  connect(copy, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(shownText()); });
-  if (rechenweg_) {
-    const QString rechenweg = rechenweg_();
-    QAction* copyRechenweg = menu.addAction(QStringLiteral("Rechenweg kopieren"));
-    copyRechenweg->setEnabled(!rechenweg.isEmpty());
-    connect(copyRechenweg, &QAction::triggered, this,
-            [rechenweg] { QGuiApplication::clipboard()->setText(rechenweg); });
-  }
-  menu.exec(event->globalPos());
+  showCopyMenu(this, event, shownText(), rechenweg_);
 }
 
 }  // namespace ferolim

@@ -1,12 +1,11 @@
 #include "window/toolkit/LinesField.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QPalette>
 
 #include <utility>
+
+#include "window/toolkit/CopyMenu.h"
 
 namespace ferolim {
 
@@ -38,20 +37,7 @@ void LinesField::setRechenwegSource(std::function<QString()> source) {
 }
 
 void LinesField::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  const QString shown = text();
-  QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
-  copy->setEnabled(!shown.isEmpty());
-  connect(copy, &QAction::triggered, this,
-          [shown] { QGuiApplication::clipboard()->setText(shown); });
-  if (rechenweg_) {
-    const QString rechenweg = rechenweg_();
-    QAction* copyRechenweg = menu.addAction(QStringLiteral("Rechenweg kopieren"));
-    copyRechenweg->setEnabled(!rechenweg.isEmpty());
-    connect(copyRechenweg, &QAction::triggered, this,
-            [rechenweg] { QGuiApplication::clipboard()->setText(rechenweg); });
-  }
-  menu.exec(event->globalPos());
+  showCopyMenu(this, event, text(), rechenweg_);
 }
 
 }  // namespace ferolim
