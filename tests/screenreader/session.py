@@ -291,7 +291,9 @@ class Session:
 
     # --- what the reader says
 
-    SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'")
+    # "SPEECH OUTPUT: 'Klassenarbeit 1 Text.'{'established': False}": the text without the voice's
+    # settings that follow it.
+    SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^{}\n]*\})?$", re.M)
 
     def speech(self):
         """Every utterance Orca has spoken so far, in order."""
