@@ -32,9 +32,11 @@ i386_packages=(g++ g++-multilib cmake make googletest qemu-user)
 web_packages=(emscripten cmake make imagemagick)
 command -v node >/dev/null || web_packages+=(nodejs)
 command -v npm >/dev/null || web_packages+=(npm)
-# The browsers are Debian's; the tests launch them by path and never download one.
+# The browsers are Debian's; the tests launch them by path and never download one. Orca with
+# speech-dispatcher, espeak-ng and the accessibility bus on a private session bus hears the page in
+# Chromium; xdotool presses its keys and xclip holds the pasted class.
 web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth
-  fonts-liberation)
+  fonts-liberation orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon xdotool xclip)
 # curl asks the browser command's server for its page.
 fresh_packages=(debootstrap curl)
 

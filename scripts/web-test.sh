@@ -4,7 +4,8 @@
 # a Debian package launched by its path: Chromium, Firefox ESR (WebDriver BiDi) and WebKitGTK's
 # MiniBrowser (WebKitWebDriver on Xvfb). Without --quick it also runs the view's own scenarios
 # on the test stand-in module (tests/web/stand-in: what the page model does not give yet, such
-# as the Rechenweg) in Chromium.
+# as the Rechenweg) in Chromium, and listens to the page in Chromium through the Orca screen
+# reader (tests/screenreader/test_orca_browser.py).
 # Usage: scripts/web-test.sh [--quick] [--stand-in]
 #   --quick     Chromium only, real module only (the test command); without it all three
 #               engines (.ci/run)
@@ -42,6 +43,8 @@ scripts/web.sh --build-only
 step "Browser view scenarios (${engines})" \
   node tests/web/run.mjs --site build-web/site --engine "$engines"
 if [ "$quick" -eq 0 ]; then
+  step "Browser view heard through Orca in Chromium (tests/screenreader/test_orca_browser.py)" \
+    python3 tests/screenreader/test_orca_browser.py build-web/site
   step "Building the site on the stand-in module (build-web/stand-in-site/)" \
     node web/build.mjs --module tests/web/stand-in --out build-web/stand-in-site
   step "Browser view scenarios on the stand-in module (chromium)" \
