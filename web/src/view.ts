@@ -240,13 +240,9 @@ export class View {
     });
     this.root.addEventListener('keydown', (event) => this.tableKey(event));
     // The table is one Tab stop, on its current cell: a focus given to the table, or by a click
-    // to the frame that scrolls it, goes there; a click beside the tabs gives it to the chosen tab.
+    // to the frame that scrolls it, goes there.
     this.root.addEventListener('focusin', (event) => {
       const target = event.target as HTMLElement;
-      if (target === this.tablist) {
-        this.tablist.querySelector<HTMLElement>('[aria-selected="true"]')?.focus();
-        return;
-      }
       const table = target.classList.contains('results-frame') ? target.querySelector('table') : target;
       if (table instanceof HTMLTableElement && table.classList.contains('results')) (currentCell(table) ?? table).focus();
     });
@@ -318,7 +314,8 @@ export class View {
     }
     const chosen = this.tabs.get(page)?.tab;
     if (chosen) this.keepInStrip(chosen);
-    if (focusTab) chosen?.focus();
+    // Safari gives a clicked button no focus, but the strip around it: the chosen tab takes it.
+    if (focusTab || this.tablist.contains(document.activeElement)) chosen?.focus();
   }
 
   // A tab strip too narrow for every tab scrolls sideways: the chosen tab is scrolled into it.
