@@ -872,6 +872,10 @@ export const scenarios = [
       assert.match(refused.text, /Bytes, die kein Text sind.*nichts übernommen/);
       assert.equal(refused.same, true, 'the same status line');
       await runAxe(page, 'Klasse after a refused paste');
+      // The Klausur's weights in place of the class tests' choices.
+      await page.click('Klasse_PunkteW_Radio6');
+      assert.equal(await shown(page, 'Klasse_KL_W40_Radio6'), true, 'the Klausur\'s weights shown');
+      await runAxe(page, 'Klasse with points weighted by the Klausur');
     },
   },
   {
