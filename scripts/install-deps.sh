@@ -34,9 +34,10 @@ command -v node >/dev/null || web_packages+=(nodejs)
 command -v npm >/dev/null || web_packages+=(npm)
 # The browsers are Debian's; the tests launch them by path and never download one. Orca with
 # speech-dispatcher, espeak-ng and the accessibility bus on a private session bus hears the page in
-# Chromium; xdotool presses its keys and xclip holds the pasted class.
+# Chromium, in German (locales-all); xdotool presses its keys and xclip holds the pasted class.
 web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth
-  fonts-liberation orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon xdotool xclip)
+  fonts-liberation orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon xdotool xclip
+  locales-all)
 # curl asks the browser command's server for its page.
 fresh_packages=(debootstrap curl)
 
