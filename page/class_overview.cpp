@@ -226,14 +226,6 @@ int ClassOverview::openDecisions() const {
   return count;
 }
 
-int ClassOverview::errorCount() const {
-  int count = 0;
-  for (int student = 0; student < sheet_.rowCount(); ++student) {
-    count += sheet_.student(student).error.empty() ? 0 : 1;
-  }
-  return count;
-}
-
 void ClassOverview::sortBy(int column) {
   if (column < 0 || column >= sheet_.columnCount()) {
     order_ = {};
@@ -311,6 +303,8 @@ void ClassOverview::sortRows() {
       }
     } else if (const std::optional<long long> value = thousandthsOf(cell)) {
       key.value = *value;
+    } else if (!cell.empty()) {
+      key.name = sortableName(cell);  // the marks read
     } else {
       key.last = true;
     }
@@ -442,19 +436,13 @@ std::string ClassOverview::status() const {
   if (ties == 0) {
     return sheet_.message();
   }
-  std::string text = std::to_string(sheet_.rowCount()) + " Schüler";
-  if (const int errors = errorCount(); errors > 0) {
-    text +=
-        ", " + std::to_string(errors) + (errors == 1 ? " davon mit Fehler" : " davon mit Fehlern");
-  }
   const int open = openDecisions();
   if (open == 0) {
-    text += ties == 1 ? ", die Entscheidung getroffen" : ", alle Entscheidungen getroffen";
-  } else {
-    text +=
-        ", " + std::to_string(open) + (open == 1 ? " Entscheidung offen" : " Entscheidungen offen");
+    return sheet_.messageWith(ties == 1 ? "die Entscheidung getroffen"
+                                        : "alle Entscheidungen getroffen");
   }
-  return text;
+  return sheet_.messageWith(std::to_string(open) +
+                            (open == 1 ? " Entscheidung offen" : " Entscheidungen offen"));
 }
 
 }  // namespace ferolim

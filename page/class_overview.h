@@ -71,7 +71,6 @@ class ClassOverview {
   std::optional<std::string> decidedMark(int student) const;
   int tieCount() const;
   int openDecisions() const;
-  int errorCount() const;
 
   // --- the order the table shows
   // A click on a column title: sorts by it; the same title again sorts the other way round, a

@@ -219,18 +219,28 @@ void ClassSheet::computeAll() {
     errors += row.error.empty() ? 0 : 1;
     rows_.push_back(std::move(row));
   }
-  message_.clear();
+  errors_ = errors;
+  message_ = messageWith({});
+}
+
+std::string ClassSheet::messageWith(std::string_view decisions) const {
+  std::string message;
   if (!choiceFault_.empty()) {
-    message_ = "Keine Ergebnisse: " + choiceFault_ + ". ";
+    message = "Keine Ergebnisse: " + choiceFault_ + ". ";
   }
-  message_ += std::to_string(rows_.size()) + " Schüler eingefügt";
-  if (errors > 0) {
-    message_ +=
-        ", " + std::to_string(errors) + (errors == 1 ? " davon mit Fehler" : " davon mit Fehlern");
+  message += std::to_string(rows_.size()) + (decisions.empty() ? " Schüler eingefügt" : " Schüler");
+  if (errors_ > 0) {
+    message += ", " + std::to_string(errors_) +
+               (errors_ == 1 ? " davon mit Fehler" : " davon mit Fehlern");
+  }
+  if (!decisions.empty()) {
+    message += ", ";
+    message += decisions;
   }
   if (!warning_.empty()) {
-    message_ += ". " + warning_;
+    message += ". " + warning_;
   }
+  return message;
 }
 
 std::vector<std::string> ClassSheet::columnTitles() const {

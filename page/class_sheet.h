@@ -121,6 +121,9 @@ class ClassSheet {
   // many of them have an error, and what the teacher must know before trusting the results or
   // pasting them back (filtered rows, hidden columns); "" after clear().
   const std::string& message() const { return message_; }
+  // The message of the class computed with a count of the teacher's decisions after the students
+  // ("28 Schüler, 2 Entscheidungen offen"), the choices' fault before and the warnings after it.
+  std::string messageWith(std::string_view decisions) const;
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   const StudentRow& student(int row) const { return rows_[std::size_t(row)]; }
@@ -179,6 +182,7 @@ class ClassSheet {
   std::string pastedSeparator_;
   std::string choiceFault_;
   std::string warning_;
+  int errors_ = 0;
   std::string message_;
 };
 

@@ -413,6 +413,10 @@ TEST(ClassOrder, ATitleClickSortsUpThenDownThenBackToThePastedOrder) {
       // The mark: a tie between its two marks.
       {{4}, {"Ärne", "Özil", "Ben", "anna", "Cem", "Zoe"}},
       {{4, 0}, {"anna", "Ärne", "Ben", "Cem", "Özil", "Zoe"}},
+      {{5}, {"Ärne", "Özil", "Ben", "anna", "Cem", "Zoe"}},
+      // The marks read, as text.
+      {{1}, {"Ärne", "Özil", "Ben", "anna", "Cem", "Zoe"}},
+      {{1, 1}, {"Cem", "anna", "Ben", "Özil", "Ärne", "Zoe"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.clicks));

@@ -101,7 +101,7 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
         cell.textContent = text;
       }
       if (at + 1 === sheet.markColumn && student.choices.length === 2) {
-        addTieChoice(cell, student.header, student.choices, student.decided);
+        addTieChoice(cell, student.header, student.choices, student.decided, sheet.titles[sheet.markColumn] === 'Punkte');
       }
       line.appendChild(cell);
     });
@@ -116,7 +116,7 @@ export function fillSheet(table: HTMLTableElement, sheet: Sheet): void {
 
 // The two marks of a tie as buttons in its cell, once decided the other mark only; they take no
 // focus, since the keys decide on the row (a mark's last digit, Backspace to open it again).
-function addTieChoice(cell: HTMLTableCellElement, name: string, choices: string[], decided: number): void {
+function addTieChoice(cell: HTMLTableCellElement, name: string, choices: string[], decided: number, punkte: boolean): void {
   const doc = cell.ownerDocument;
   choices.forEach((mark, index) => {
     if (index === decided) return;
@@ -126,7 +126,7 @@ function addTieChoice(cell: HTMLTableCellElement, name: string, choices: string[
     button.tabIndex = -1;
     button.dataset.higher = String(index);
     button.textContent = mark;
-    button.setAttribute('aria-label', `${name}: Note ${mark} geben`);
+    button.setAttribute('aria-label', `${name}: ${punkte ? `${mark} Punkte geben` : `Note ${mark} geben`}`);
     cell.append(' ', button);
   });
 }

@@ -70,6 +70,7 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   const int markColumn = overview.markColumn() - 1;
   clear();
   ties_.clear();
+  punkte_ = markColumn >= 0 && titles[std::size_t(markColumn + 1)] == "Punkte";
   // Spans outlive clear(): a row refused in the last fill may have results in this one.
   clearSpans();
   setColumnCount(columns);
@@ -146,6 +147,11 @@ void ResultsTable::fill(const ClassOverview& overview, int current) {
   }
 }
 
+// What a button or menu entry that decides for the mark says: "Note 3 geben", "09 Punkte geben".
+QString ResultsTable::giveMark(const QString& mark) const {
+  return punkte_ ? tr("%1 Punkte geben").arg(mark) : tr("Note %1 geben").arg(mark);
+}
+
 // The mark cell of an open tie: its text and a button for each of its two marks; the buttons
 // take no focus, the keys decide on the row.
 QWidget* ResultsTable::tieChoice(int row, const QString& name, const QString& shown,
@@ -162,7 +168,7 @@ QWidget* ResultsTable::tieChoice(int row, const QString& name, const QString& sh
     button->setText(isHigher ? higher : lower);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
-    button->setAccessibleName(tr("%1: Note %2 geben").arg(name, button->text()));
+    button->setAccessibleName(name + QLatin1String(": ") + giveMark(button->text()));
     button->setToolTip(tr("%1 geben (Taste %2)").arg(button->text(), button->text().right(1)));
     connect(button, &QToolButton::clicked, this, [this, row, isHigher] {
       setCurrentCell(row, 0);
@@ -284,9 +290,9 @@ void ResultsTable::contextMenuEvent(QContextMenuEvent* event) {
   if (const auto tie = ties_.find(row); tie != ties_.end()) {
     menu->addSeparator();
     for (const bool isHigher : {false, true}) {
-      QAction* mark = menu->addAction(
-          tr("Note %1 geben").arg(isHigher ? tie->second.higher : tie->second.lower), this,
-          [this, row, isHigher] { emit decideRequested(row, isHigher); });
+      QAction* mark =
+          menu->addAction(giveMark(isHigher ? tie->second.higher : tie->second.lower), this,
+                          [this, row, isHigher] { emit decideRequested(row, isHigher); });
       mark->setEnabled(tie->second.decided != (isHigher ? 1 : 0));
     }
     QAction* reopen = menu->addAction(tr("Entscheidung aufheben"), this, [this, row] {

@@ -67,6 +67,8 @@ class ResultsTable : public QTableWidget {
     int decided = -1;  // 0 the lower, 1 the higher; -1 open
   };
   std::map<int, RowTie> ties_;
+  bool punkte_ = false;  // the marks are points
+  QString giveMark(const QString& mark) const;
   QAbstractButton* corner_ = nullptr;
   int nameOrder_ = 0;  // the names' order in the corner: 0 none, 1 up, -1 down
 };
