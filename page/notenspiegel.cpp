@@ -107,7 +107,7 @@ std::string notenspiegelMeans(const Notenspiegel& spiegel) {
   const auto orDash = [](const std::string& mean) {
     return mean.empty() ? std::string("–") : mean;
   };
-  return "Mittel der Durchschnitte: " + orDash(spiegel.meanOfAverages) + "     Mittel der " +
+  return "Mittel der Durchschnitte: " + orDash(spiegel.meanOfAverages) + "; Mittel der " +
          (spiegel.punkte ? "Punkte: " : "Noten: ") + orDash(spiegel.meanOfMarks);
 }
 

@@ -369,7 +369,7 @@ TEST(Notenspiegel, TheCopyIsTabSeparatedNumbersWithTheLocalesSeparator) {
             "Note\tAnzahl\n1\t0\n2\t2\n3\t2\n4\t1\n5\t0\n6\t0\noffen\t1\nFehler\t1\n"
             "Mittel der Durchschnitte\t2.730\nMittel der Noten\t2.800\n");
   EXPECT_EQ(form.state("Klasse_Mittel_Label6").caption,
-            "Mittel der Durchschnitte: 2.730     Mittel der Noten: 2.800");
+            "Mittel der Durchschnitte: 2.730; Mittel der Noten: 2.800");
   // Beside the text an HTML table whose numbers carry their values, as the results have it.
   const std::string html = *form.copyHtml(rowOf("Klasse_Spiegel_Kopieren_Button6"));
   for (const char* cell :
@@ -384,7 +384,7 @@ TEST(Notenspiegel, TheCopyIsTabSeparatedNumbersWithTheLocalesSeparator) {
   form.pasteClass("Anna\t7\n");
   form.press("Klasse_Notenspiegel_Button6");
   EXPECT_EQ(form.state("Klasse_Mittel_Label6").caption,
-            "Mittel der Durchschnitte: –     Mittel der Noten: –");
+            "Mittel der Durchschnitte: –; Mittel der Noten: –");
 }
 
 std::vector<std::string> shownNames(const Form& form) {

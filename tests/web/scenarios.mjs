@@ -643,7 +643,7 @@ export const scenarios = [
         rows: ['col:Note col:1 col:2 col:3 col:4 col:5 col:6 col:offen col:Fehler',
           'row:Anzahl td:0 td:2 td:2 td:0 td:0 td:0 td:0 td:1'],
       });
-      assert.equal(await caption(page, 'Klasse_Mittel_Label6'), 'Mittel der Durchschnitte: 2,584     Mittel der Noten: 2,500');
+      assert.equal(await caption(page, 'Klasse_Mittel_Label6'), 'Mittel der Durchschnitte: 2,584; Mittel der Noten: 2,500');
       await page.click('Klasse_Spiegel_Kopieren_Button6');
       assert.equal(await copied(page), 'Note\tAnzahl\n1\t0\n2\t2\n3\t2\n4\t0\n5\t0\n6\t0\noffen\t0\nFehler\t1\n' +
         'Mittel der Durchschnitte\t2,584\nMittel der Noten\t2,500\n', '"Notenspiegel kopieren"');

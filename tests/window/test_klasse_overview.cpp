@@ -187,7 +187,7 @@ class KlasseOverviewTest : public QObject {
     QCOMPARE(grid->cellAt(0, 1)->text(QAccessible::Name), QString("Note 2: 1"));
     QCOMPARE(grid->cellAt(0, 6)->text(QAccessible::Name), QString("offen: 2"));
     QCOMPARE(w.text("Klasse_Mittel_Label6"),
-             numbers("Mittel der Durchschnitte: 2,584     Mittel der Noten: 2,500"));
+             numbers("Mittel der Durchschnitte: 2,584; Mittel der Noten: 2,500"));
     // Tab reaches the table and its copy button.
     const QStringList stops = w.tabSequence();
     QVERIFY2(stops.contains("Klasse_Spiegel_Tabelle6") &&
