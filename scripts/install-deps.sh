@@ -4,7 +4,7 @@
 # apt-get waits up to ten minutes for a package lock that another apt-get or an update service
 # holds. As root it calls apt-get directly, otherwise through sudo; a user without sudo is told
 # which packages to install and the script stops.
-# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh
+# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh|screenreader
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)
 #   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
@@ -12,6 +12,7 @@
 #   web:  build and serve the browser view (scripts/web.sh): Node.js and npm, emscripten
 #   web-test: the browser view's tests in Chromium, Firefox and WebKit (on Xvfb)
 #   fresh: the check of the README's commands in a fresh Debian 12 root (scripts/fresh-check.sh)
+#   screenreader: the window heard through Orca and read over AT-SPI (scripts/screenreader-test.sh)
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
@@ -40,6 +41,11 @@ web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver x
   locales-all)
 # curl asks the browser command's server for its page.
 fresh_packages=(debootstrap curl)
+# Orca speaks through speech-dispatcher and espeak-ng (onto ALSA's null device); python3-pyatspi
+# and gir1.2-atspi-2.0 read the tree, xclip fills the clipboard, xdotool presses the keys.
+screenreader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
+  python3-pyatspi gir1.2-atspi-2.0 python3-speechd xvfb xauth xdotool xclip dbus-daemon
+  g++ cmake make qt6-base-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -49,8 +55,9 @@ case "${1:-}" in
   web) wanted=("${web_packages[@]}") ;;
   web-test) wanted=("${web_test_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
+  screenreader) wanted=("${screenreader_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test|ci|i386|web|web-test|fresh" >&2
+    echo "usage: $0 run|test|ci|i386|web|web-test|fresh|screenreader" >&2
     exit 2
     ;;
 esac

@@ -102,7 +102,7 @@ QWidget* makeControl(int index, const LayoutRow& row, QWidget* parent, const QSt
       return memo;
     }
     case ControlKind::Table:
-      return new ResultsTable(parent);
+      return ResultsTable::make(parent);
     case ControlKind::Chart:
       return new BarChart(parent);
     case ControlKind::Grid:

@@ -99,7 +99,7 @@ class Session:
         if not os.path.exists(path):
             return ""
         with open(path, "rb") as log:
-            return log.read().decode("utf-8", "replace")[-3000:]
+            return log.read().decode("utf-8", "replace")[-20000:]
 
     def _wait_for(self, what, ready, seconds, process=None):
         deadline = time.monotonic() + seconds
@@ -112,10 +112,14 @@ class Session:
         raise SessionError(what)
 
     def start(self):
-        self._start_x()
-        self._start_buses()
+        self.start_desktop()
         self._start_speech()
         self._start_orca()
+
+    def start_desktop(self):
+        """The display and the buses, without a screen reader."""
+        self._start_x()
+        self._start_buses()
 
     def _start_x(self):
         read, write = os.pipe()
@@ -268,6 +272,9 @@ class Session:
         env = dict(self.env)
         env.update(extra_env or {})
         return self._start("program", command, env=env)
+
+    def program_log(self):
+        return self._log("program")
 
     def stop(self):
         for name, process in reversed(self.processes):

@@ -78,6 +78,7 @@ def put_on_clipboard(session, text):
         ["xclip", "-selection", "clipboard", "-i"],
         input=text.encode(),
         env=session.env,
+        stderr=subprocess.DEVNULL,  # it says so when the display ends
         check=True,
         timeout=10,
     )
@@ -126,7 +127,7 @@ def run(ferolim, folder):
         say('"Klasse", Down arrow to a refused row', ["Down"], [r"\bBen\b", r"„7“ ist keine Note"])
         say('"Klasse", Down arrow', ["Down"], [r"\bCem\b", r"Durchschnitt der sonstigen Leistungen"])
         say('"Klasse", Left arrow', ["Left"], [r"Durchschnitt der Klassenarbeiten 1,000"])
-        say('"Klasse", Tab to "Ergebnisse kopieren"', ["Tab"], [r"Ergebnisse kopieren"])
+        say('"Klasse", Tab to "Ergebnisse kopieren"', ["Tab", "Tab"], [r"Ergebnisse kopieren"])
         say('"Ergebnisse kopieren"', ["space"], [r"\bkopiert\b"])
     except SessionError as error:
         print("FAIL: the screen reader test could not run: %s" % error, file=sys.stderr)

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +32,94 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Qt's accessible table knows only its cells and headers as its children, and warns when asked
+// for the place of any other widget inside it: the corner button, the viewport that holds the
+// cells' own widgets, the scroll bars' frames. A reader asks for it whenever one of them sends
+// an event. The corner button is the table's corner, which the table's tree has as a pane; the
+// others are parts of the table's frame, none of its children.
+class CornerAccessible : public QAccessibleWidget {
+ public:
+  explicit CornerAccessible(QAbstractButton* corner)
+      : QAccessibleWidget(corner, QAccessible::Pane) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      static_cast<QAbstractButton*>(widget())->click();
+    }
+  }
+};
+
+class FrameAccessible : public QAccessibleWidget {
+ public:
+  FrameAccessible(QWidget* part, QTableView* table)
+      : QAccessibleWidget(part, QAccessible::Client), table_(table) {}
+  QAccessibleInterface* parent() const override {
+    QWidget* outside = table_->parentWidget();
+    return outside != nullptr ? QAccessible::queryAccessibleInterface(outside) : nullptr;
+  }
+
+ private:
+  QTableView* table_;
+};
+
+// A widget shown in a cell (a tie's choice) belongs to its cell.
+class CellWidgetAccessible : public QAccessibleWidget {
+ public:
+  CellWidgetAccessible(QWidget* shown, ResultsTable* table)
+      : QAccessibleWidget(shown, QAccessible::Client), table_(table) {}
+  QAccessibleInterface* parent() const override {
+    const QModelIndex index = table_->indexAt(widget()->geometry().center());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table_);
+    if (!index.isValid() || access == nullptr || access->tableInterface() == nullptr) {
+      return nullptr;
+    }
+    return access->tableInterface()->cellAt(index.row(), index.column());
+  }
+
+ private:
+  ResultsTable* table_;
+};
+
+QAccessibleInterface* tablePartFactory(const QString&, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) {
+    return nullptr;
+  }
+  auto* part = static_cast<QWidget*>(object);
+  if (QWidget* host = part->parentWidget()) {
+    auto* table = qobject_cast<ResultsTable*>(host->parentWidget());
+    if (table != nullptr && host == table->viewport()) {
+      return new CellWidgetAccessible(part, table);
+    }
+  }
+  // The headers' own viewports are parts of the frame as well.
+  if (auto* header = qobject_cast<QHeaderView*>(part->parentWidget())) {
+    auto* table = qobject_cast<QTableView*>(header->parentWidget());
+    return table != nullptr && part == header->viewport() ? new FrameAccessible(part, table)
+                                                          : nullptr;
+  }
+  auto* table = qobject_cast<QTableView*>(part->parentWidget());
+  if (table == nullptr || qobject_cast<QHeaderView*>(part) != nullptr) {
+    return nullptr;
+  }
+  if (auto* corner = qobject_cast<QAbstractButton*>(part)) {
+    return new CornerAccessible(corner);
+  }
+  return new FrameAccessible(part, table);
+}
+
 }  // namespace
+
+// Qt asks the factory installed last first, and its own widgets' factory, installed with the
+// application, answers for every plain widget: this one is installed after it, before the first
+// table's parts are made inside Qt's constructor.
+ResultsTable* ResultsTable::make(QWidget* parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(tablePartFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  return new ResultsTable(parent);
+}
 
 ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);

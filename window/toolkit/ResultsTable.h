@@ -22,7 +22,8 @@ class ClassOverview;
 class ResultsTable : public QTableWidget {
   Q_OBJECT
  public:
-  explicit ResultsTable(QWidget* parent);
+  // A new table; every table is made so, so that a reader finds its frame's parts right.
+  static ResultsTable* make(QWidget* parent);
 
   // Shows the class's rows as the overview orders them and its columns (column 0, the name, as
   // the row headers), with the row `current` (-1: none) as the current one but nothing
@@ -54,6 +55,7 @@ class ResultsTable : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  explicit ResultsTable(QWidget* parent);
   void fitHeader();
 
   int layingOut_ = 0;           // updateGeometries() calls under way
