@@ -119,10 +119,11 @@ def run(ferolim, folder):
         say("Ctrl+Tab to Klasse", ["ctrl+Tab", "ctrl+Tab", "ctrl+Tab"], [r"\bKlasse\b"])
         put_on_clipboard(session, CLASS)
         say(
-            '"Klasse", Ctrl+V: the status line and the first result cell',
+            '"Klasse", Ctrl+V: the status line and the first cell',
             ["ctrl+v"],
-            [r"5 Schüler eingefügt, 1 davon mit Fehler", r"Durchschnitt der Klassenarbeiten 2,000"],
+            [r"5 Schüler eingefügt, 1 davon mit Fehler", r"\bAnna\b", r"Noten 2 \| 3 4 3"],
         )
+        say('"Klasse", the first result cell', ["Right"], [r"Durchschnitt der Klassenarbeiten 2,000"])
         say('"Klasse", Right arrow', ["Right"], [r"Durchschnitt der sonstigen Leistungen 3,333"])
         say('"Klasse", Down arrow to a refused row', ["Down"], [r"\bBen\b", r"„7“ ist keine Note"])
         say('"Klasse", Down arrow', ["Down"], [r"\bCem\b", r"Durchschnitt der sonstigen Leistungen"])

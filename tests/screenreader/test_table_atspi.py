@@ -31,22 +31,24 @@ CLASS = (
     "Dora\t3\t3\t3\t3\n"
 )
 TITLES = [
+    "Noten",
     "Durchschnitt der Klassenarbeiten",
     "Durchschnitt der sonstigen Leistungen",
     "Durchschnitt",
     "Note",
 ]
+REFUSAL = "Zeile 3, Spalte 2 der eingefügten Auswahl: „7“ ist keine Note (1 bis 6)"
 # What each cell shows, row by row; Ben's refusal takes the room of his results.
 CELLS = [
-    ["2,500", "3,500", "3,200", "3"],
-    ["Zeile 3, Spalte 2: „7“ ist keine Note (1 bis 6)", "", "", ""],
-    ["1,500", "2,000", "1,850", "2"],
-    ["3,000", "3,000", "3,000", "3"],
+    ["2 3 | 4 3", "2,500", "3,500", "3,200", "3"],
+    ["7 2 | 3 3", REFUSAL, "", "", ""],
+    ["1 2 | 2 2", "1,500", "2,000", "1,850", "2"],
+    ["3 3 | 3 3", "3,000", "3,000", "3,000", "3"],
 ]
 NAMES = ["Anna", "Ben", "Cem", "Dora"]
 SENTENCES = [
     "Anna, Durchschnitt 3,200, Note 3",
-    "Ben, Zeile 3, Spalte 2: „7“ ist keine Note (1 bis 6)",
+    "Ben, " + REFUSAL,
     "Cem, Durchschnitt 1,850, Note 2",
     "Dora, Durchschnitt 3,000, Note 3",
 ]
@@ -152,7 +154,7 @@ def check_table(check, table, cells, names, sentences, when):
         )
         for column, text in enumerate(texts):
             cell = table.get_accessible_at(row, column)
-            refusal = row == 1 and column == 0 and cells is CELLS
+            refusal = text == REFUSAL
             wanted = text if refusal else TITLES[column] + " " + text
             check.equal(when + ": cell (%d, %d)" % (row, column), cell and cell.get_name(), wanted)
             # The tree holds together: the cell is where its table says it is.
@@ -238,7 +240,7 @@ def run(ferolim, folder):
         check_table(
             check,
             table,
-            [["1,000", "2,000", "1,700", "2"], ["2,000", "3,000", "2,700", "3"]],
+            [["1 1 | 2 2", "1,000", "2,000", "1,700", "2"], ["2 2 | 3 3", "2,000", "3,000", "2,700", "3"]],
             ["Eva", "Fritz"],
             ["Eva, Durchschnitt 1,700, Note 2", "Fritz, Durchschnitt 2,700, Note 3"],
             "after a new paste",
