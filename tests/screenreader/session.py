@@ -122,25 +122,45 @@ class Session:
         self._start_buses()
 
     def _start_x(self):
-        read, write = os.pipe()
-        xvfb = self._start(
-            "xvfb",
-            ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-            pass_fds=(write,),
-        )
-        os.close(write)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read, 16)
-            if not chunk:
+        # Xvfb picks a free display itself. Another server starting at the same moment elsewhere
+        # can take the same number and end this one; then a new one is started.
+        for _attempt in range(3):
+            read, write = os.pipe()
+            xvfb = self._start(
+                "xvfb",
+                ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+                 "1280x1024x24"],
+                pass_fds=(write,),
+            )
+            os.close(write)
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = os.read(read, 16)
+                if not chunk:
+                    break
+                number += chunk
+            os.close(read)
+            if not number.strip():
                 break
-            number += chunk
-        os.close(read)
-        if not number.strip():
-            raise SessionError("Xvfb did not start:\n" + self._log("xvfb"))
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-        del xvfb
+            self.env["DISPLAY"] = ":" + number.decode().strip()
+            time.sleep(0.3)
+            if xvfb.poll() is None and self._display_answers():
+                return
+            self.processes.remove(("xvfb", xvfb))
+            if xvfb.poll() is None:
+                os.killpg(xvfb.pid, signal.SIGTERM)
+                xvfb.wait(timeout=10)
+        raise SessionError("Xvfb did not start:\n" + self._log("xvfb"))
+
+    def _display_answers(self):
+        answer = subprocess.run(
+            ["xdotool", "getdisplaygeometry"],
+            env=self.env,
+            capture_output=True,
+            timeout=10,
+        )
+        return answer.returncode == 0
 
     def _start_buses(self):
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "bus")
