@@ -225,6 +225,40 @@ std::vector<QWidget*> buildLayout(QWidget* form) {
   return controls;
 }
 
+void fitToHeight(const std::vector<QWidget*>& controls, int windowHeight) {
+  const int extra = std::max(0, windowHeight - scaled(kWindow.clientHeight));
+  const auto place = [&](int row, int top, int height) {
+    QWidget* control = controls[std::size_t(row)];
+    if (control != nullptr && (control->y() != top || control->height() != height)) {
+      control->setGeometry(control->x(), top, control->width(), height);
+    }
+  };
+  for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
+    const LayoutRow& control = layoutRow(row);
+    const int parent = parentRow(row);
+    const bool frameOfPage = parent >= 0 && layoutRow(parent).kind == ControlKind::Page;
+    if (control.kind == ControlKind::Pages || frameOfPage || control.kind == ControlKind::Table) {
+      place(row, scaled(control.place.top), scaled(control.place.height) + extra);
+    }
+  }
+  // Below a table, inside its frame, everything moves down by the table's growth.
+  for (int table = 0; table < static_cast<int>(controls.size()); ++table) {
+    if (layoutRow(table).kind != ControlKind::Table) {
+      continue;
+    }
+    const DesignRect& grown = layoutRow(table).place;
+    for (int row = 0; row < static_cast<int>(controls.size()); ++row) {
+      const LayoutRow& control = layoutRow(row);
+      if (parentRow(row) == parentRow(table) && row != table &&
+          control.place.top >= grown.top + grown.height) {
+        if (QWidget* below = controls[std::size_t(row)]) {
+          place(row, scaled(control.place.top) + extra, below->height());
+        }
+      }
+    }
+  }
+}
+
 std::vector<int> buildOtherPages(std::vector<QWidget*>& controls) {
   // What is left sits on a page, and every page is built: no row needs the window as parent.
   return buildRows(nullptr, controls, [](int) { return true; });

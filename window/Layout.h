@@ -17,6 +17,12 @@ std::vector<QWidget*> buildLayout(QWidget* form);
 // Builds the controls of the pages behind the front one into `controls`; returns their rows.
 std::vector<int> buildOtherPages(std::vector<QWidget*>& controls);
 
+// Fits the built controls to a window taller than designed: the page control and each page's
+// frame take the extra height, a results table grows by it, and what the design puts below the
+// table moves down with it. Everything else keeps its place; a window of the designed height
+// or lower shows the design as it is.
+void fitToHeight(const std::vector<QWidget*>& controls, int windowHeight);
+
 // Captions are never clipped: a label or radio button whose caption needs a little more room
 // than the scaled design size (fonts differ slightly between platforms, and some captions
 // change) grows to the right and downwards, so that neither the last letter nor a descender

@@ -170,6 +170,7 @@ void TForm1::buildOtherPages() {
   }
   otherPagesBuilt_ = true;
   const std::vector<int> rows = ferolim::buildOtherPages(controls_);
+  fitToHeight(controls_, height());
   applying_ = true;
   for (const int row : rows) {
     applyRow(row);
@@ -340,6 +341,11 @@ void TForm1::changeEvent(QEvent* event) {
     }
   }
   QWidget::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitToHeight(controls_, height());
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -27,6 +27,8 @@ class TForm1 : public QWidget {
   // The Tab key walks the layout's Tab order, not Qt's creation order.
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
+  // A taller window gives the results table its extra height.
+  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

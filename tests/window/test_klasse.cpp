@@ -289,6 +289,27 @@ class KlasseTest : public QObject {
              qPrintable(copied->text()));
   }
 
+  // A taller window shows more students: the table takes the extra height, what is under it
+  // moves down and stays inside the page's frame; back at the designed height all is as designed.
+  void aTallerWindowGrowsTheTable() {
+    Window w;
+    pasteTheClass(w);
+    QWidget* results = table(w);
+    QWidget* neu = w.widget("Klasse_Neu_Button6");
+    QWidget* frame = w.widget("GroupBox1_6");
+    const QRect table = results->geometry(), button = neu->geometry();
+    const int designed = w.form().height();
+    w.form().resize(w.form().width(), designed + 300);
+    QTRY_COMPARE(results->height(), table.height() + 300);
+    QCOMPARE(neu->geometry(), button.translated(0, 300));
+    QCOMPARE(results->y(), table.y());
+    QVERIFY(frame->rect().contains(neu->geometry()));
+    QVERIFY(frame->mapTo(&w.form(), frame->rect().bottomLeft()).y() < w.form().height());
+    w.form().resize(w.form().width(), designed);
+    QTRY_COMPARE(results->geometry(), table);
+    QCOMPARE(neu->geometry(), button);
+  }
+
   void neueEingabeForgetsTheClass() {
     Window w;
     pasteTheClass(w);
