@@ -10,11 +10,10 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from session import Session, SessionError  # noqa: E402
-from test_orca_speech import Listener, put_on_clipboard  # noqa: E402
+from test_orca_speech import Listener, put_on_clipboard, report, work_folder  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CHROMIUM = os.environ.get("FEROLIM_CHROMIUM", "/usr/bin/chromium")
@@ -137,18 +136,7 @@ def run(site, folder):
             server.kill()
             server.wait()
 
-    for name, heard in listener.transcript:
-        print("%-40s %s" % (name, " | ".join(heard)))
-    for name, missing, extra, heard in listener.failures:
-        print(
-            "FAIL: %s: wanted %s, not wanted %s; Orca said: %s"
-            % (name, missing, extra, " | ".join(heard) or "nothing"),
-            file=sys.stderr,
-        )
-    if listener.failures:
-        print("Orca's debug file: %s" % session.debug_file, file=sys.stderr)
-        return 1
-    return 0
+    return report(listener, session)
 
 
 def main():
@@ -159,11 +147,7 @@ def main():
     if not os.path.exists(os.path.join(site, "index.html")):
         print("FAIL: no built site in %s (scripts/web.sh --build-only)" % site, file=sys.stderr)
         return 2
-    if len(sys.argv) > 2:
-        folder = os.path.abspath(sys.argv[2])
-        os.makedirs(folder, exist_ok=True)
-    else:
-        folder = tempfile.mkdtemp(prefix="ferolim-orca-browser-")
+    folder = work_folder(sys.argv[2] if len(sys.argv) > 2 else None, "ferolim-orca-browser-")
     return run(site, folder)
 
 

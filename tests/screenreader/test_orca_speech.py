@@ -136,6 +136,11 @@ def run(ferolim, folder):
     finally:
         session.stop()
 
+    return report(listener, session)
+
+
+def report(listener, session):
+    """Prints what was heard at each step and each step that failed; returns the exit status."""
     for name, heard in listener.transcript:
         print("%-40s %s" % (name, " | ".join(heard)))
     for name, missing, extra, heard in listener.failures:
@@ -147,17 +152,21 @@ def run(ferolim, folder):
     return 0
 
 
+def work_folder(given, prefix):
+    """The test's own folder: the one given, made where missing, else a new one."""
+    if given:
+        folder = os.path.abspath(given)
+        os.makedirs(folder, exist_ok=True)
+        return folder
+    return tempfile.mkdtemp(prefix=prefix)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
     ferolim = os.path.abspath(sys.argv[1])
-    if len(sys.argv) > 2:
-        folder = os.path.abspath(sys.argv[2])
-        os.makedirs(folder, exist_ok=True)
-    else:
-        folder = tempfile.mkdtemp(prefix="ferolim-orca-")
-    return run(ferolim, folder)
+    return run(ferolim, work_folder(sys.argv[2] if len(sys.argv) > 2 else None, "ferolim-orca-"))
 
 
 if __name__ == "__main__":
