@@ -1,7 +1,7 @@
 #include "page/pasted_class.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -216,10 +216,15 @@ bool isNameWord(std::string_view word) {
   return !other && letters >= 2;
 }
 
+// "U+" and at least four hex digits, written without printf, which would otherwise be all of
+// printf the browser's module carries.
 std::string codeName(char32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string digits;
+  for (auto value = static_cast<std::uint32_t>(c); value != 0 || digits.size() < 4; value >>= 4) {
+    digits.insert(digits.begin(), kHex[value & 0xF]);
+  }
+  return "U+" + digits;
 }
 
 // Why a cell cannot be read as it shows: a control character or one that shows nothing (from a

@@ -4,7 +4,7 @@
 # paired, interleaved rounds and prints the medians of the time to the mapped window, the time to
 # the first complete paint and the resident memory, with Ferolim's ratios against each of them
 # and against its goals: the mapped window within 1.5 times the floor's time and half
-# galculator's, the resident memory at most galculator's.
+# galculator's, the resident memory at most 1.5 MiB above the floor's and at most galculator's.
 #
 # Usage: bench/startup/run.sh [--runs N] [--warmup N] [--quiet-ms N] [--verbose]
 #                             [--no-session-bus] [--desktop NAME] [--no-peers]
@@ -100,6 +100,7 @@ echo "Start-up benchmark: $runs rounds after $warmup warm-up rounds on display :
   "(LANG=$lang, session bus: $session_bus, desktop: ${desktop:-none})"
 "${environment[@]}" "${wrapper[@]}" "$probe" --runs "$runs" --warmup "$warmup" \
   --quiet-ms "$quiet_ms" "${verbose[@]}" \
-  --goal floor:map:1.5 --goal galculator:map:0.5 --goal galculator:rss:1.0 \
+  --goal floor:map:1.5 --goal floor:rss-above:1.5 --goal galculator:map:0.5 \
+  --goal galculator:rss:1.0 \
   "ferolim=$ferolim" "floor=$floor" "${peers[@]}" "${extra[@]}" \
   2> >(grep -v -e '^\[galculator\]' -e '^QStandardPaths' -e '^dbus-daemon' -e '^SpiRegistry' -e '^X connection to' >&2)

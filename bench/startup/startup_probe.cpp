@@ -14,8 +14,10 @@
 // Usage: startup_probe [--runs N] [--warmup N] [--quiet-ms N] [--timeout-ms N] [--verbose]
 //                      [--goal PEER:FIELD:MAX ...] NAME=COMMAND [NAME=COMMAND ...]
 // COMMAND is split at blanks; the first NAME is the program measured against the others. A goal
-// is a ratio of the first program to PEER that FIELD (map, paint, rss) should stay at or below;
-// each is printed with the measured ratio and whether it is met.
+// is a ratio of the first program to PEER that FIELD (map, paint, rss) should stay at or below,
+// or for FIELD rss-above the MiB of resident memory the first program may have above PEER's (the
+// median of the per-round differences); each is printed with the measured figure and whether it
+// is met.
 
 #include <poll.h>
 #include <signal.h>
@@ -457,6 +459,17 @@ int Run(const Options& options) {
     size_t p = 1;
     while (p < n && options.programs[p].name != goal.peer) {
       ++p;
+    }
+    if (goal.field == "rss-above" && p < n) {
+      std::vector<double> above;
+      for (const auto& samples : rounds) {
+        above.push_back(rss(samples[0]) - rss(samples[p]));
+      }
+      const double measured = Median(above);
+      std::printf("%s rss above %s: %.2f MiB, goal at most %.2f MiB: %s\n",
+                  options.programs[0].name.c_str(), goal.peer.c_str(), measured, goal.max_ratio,
+                  measured <= goal.max_ratio ? "met" : "not met");
+      continue;
     }
     if (p == n || (goal.field != "map" && goal.field != "paint" && goal.field != "rss")) {
       std::printf("%s %s / %s: not measured in this run\n", options.programs[0].name.c_str(),

@@ -3,7 +3,8 @@
 //   module, icons, and the service worker's own fetch of the files it keeps offline, which the
 //   browser's cache answers for the files with their content's hash in their names, asking the
 //   server only whether its copy is current), compressed with gzip -9 and with Brotli as a
-//   static server would send them;
+//   static server would send them: at most 80 kB gzip, no file twice, and the page (which holds
+//   the first screen's HTML and CSS) at most 14 kB, so that it paints after the first round trips;
 // - start: from navigation to the page that takes input (the `ferolim-ready` mark, set once the
 //   page with the model's start state is parsed, the focus is in the first field and what is
 //   typed is kept for the model), and to the model attached (`ferolim-attached`: the module
@@ -301,6 +302,12 @@ try {
     for (const [file, sizes] of [...files].sort((a, b) => b[1].gzip - a[1].gzip)) {
       console.log(`  ${path.relative(values.site, file).padEnd(34)} ${kb(sizes.raw).padStart(7)} kB raw ${kb(sizes.gzip).padStart(6)} kB gzip ${kb(sizes.brotli).padStart(6)} kB Brotli  x${sizes.count}`);
     }
+    // The page holds the first screen's markup and style sheet: in the first round trips (a
+    // first congestion window of about 14 kB) it paints before anything else has arrived.
+    const markup = [...files].find(([file]) => path.basename(file) === 'index.html')?.[1];
+    goal('the page (first screen: its HTML and CSS)', (markup?.gzip ?? 0) / 1000, 14, ' kB gzip');
+    goal('first visit', gzip / 1000, 80, ' kB gzip');
+    goal('files fetched more than once', [...files.values()].filter((sizes) => sizes.count > 1).length, 0);
     await context.close();
   }
 
