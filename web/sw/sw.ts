@@ -52,7 +52,8 @@ worker.addEventListener('fetch', (event) => {
   event.respondWith(
     (async () => {
       const cache = await caches.open(cacheName);
-      const kept = await cache.match(request.mode === 'navigate' ? 'index.html' : request);
+      // by its address alone: the server's Vary names headers a page's request does not show
+      const kept = await cache.match(request.mode === 'navigate' ? 'index.html' : request.url, { ignoreVary: true });
       return kept ?? fetch(request);
     })(),
   );
