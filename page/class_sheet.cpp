@@ -325,7 +325,10 @@ std::string ClassSheet::resultsHtml(const std::function<std::string(int, int)>& 
 std::string ClassSheet::htmlTable(const std::vector<std::vector<std::string>>& rows,
                                   std::size_t firstNumber) const {
   const std::string separator = copySeparator();
-  const std::string language = separator == "," ? "1031" : "1033";
+  // LibreOffice reads sdval in the language sdnum names: a German "1031" takes "2.584" for 2584
+  // (found with LibreOffice Calc 7.4 in a German locale). The value is always written with a
+  // point, so its language is always English; the cell shows in the sheet's own format.
+  const std::string language = "1033";
   std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
   for (const std::vector<std::string>& row : rows) {
     html += "<tr>";

@@ -318,7 +318,7 @@ TEST(ClassSheet, CopiesNumbersThatASpreadsheetTakesAsNumbers) {
   EXPECT_EQ(sheet.copyResults(), "Ö<Anna>\t\t2,500\t2,500\t2 oder 3\n");
   const std::string html = sheet.copyResultsHtml();
   EXPECT_NE(html.find("<td>Ö&lt;Anna&gt;</td><td></td>"
-                      "<td sdval=\"2.500\" sdnum=\"1031;\" x:num=\"2.500\">2,500</td>"),
+                      "<td sdval=\"2.500\" sdnum=\"1033;\" x:num=\"2.500\">2,500</td>"),
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<td>2 oder 3</td>"), std::string::npos) << html;

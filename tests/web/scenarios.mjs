@@ -682,7 +682,7 @@ export const scenarios = [
         'the text with the sheet\'s comma, a line a student');
       const html = await page.eval(() => window.copiedHtml);
       assert.ok(html.includes('<td>Özdemir,<br>Aylin</td>'), html);
-      assert.ok(html.includes('<td sdval="2.550" sdnum="1031;" x:num="2.550">2,550</td>'), html);
+      assert.ok(html.includes('<td sdval="2.550" sdnum="1033;" x:num="2.550">2,550</td>'), html);
 
       await paste(page, gnumericText, gnumericHtml);
       assert.match(await caption(page, 'Klasse_Meldung_Label6'),

@@ -283,7 +283,7 @@ class KlasseTest : public QObject {
     w.click("Klasse_Kopieren_Button6");
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->hasHtml());
-    QVERIFY2(copied->html().contains("sdval=\"2.550\" sdnum=\"1031;\" x:num=\"2.550\">2,550<"),
+    QVERIFY2(copied->html().contains("sdval=\"2.550\" sdnum=\"1033;\" x:num=\"2.550\">2,550<"),
              qPrintable(copied->html()));
     QVERIFY2(copied->text().startsWith("Bauer, Tim\t5,000\t1,500\t2,550\t3\nÖzdemir, Aylin\t"),
              qPrintable(copied->text()));
