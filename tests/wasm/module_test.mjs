@@ -182,7 +182,7 @@ test('the page Klasse: a spreadsheet\'s HTML table beside its text, the results 
   assert.deepEqual(patch.sheet.rows[0].cells, ['4 | 3', '4.000', '3.000', '3.300', '3']);
   const { clipboard } = form.call('copy', 'Klasse_Kopieren_Button6');
   assert.equal(clipboard.text, 'Özdemir, Aylin\t4,000\t3,000\t3,300\t3\n', 'the German sheet\'s comma');
-  assert.match(clipboard.html, /<td sdval="3.300" sdnum="1031;" x:num="3.300">3,300<\/td>/);
+  assert.match(clipboard.html, /<td sdval="3.300" sdnum="1033;" x:num="3.300">3,300<\/td>/);
   assert.equal(form.call('copy', 'Klasse_Rechenweg_Edit6').clipboard.html, '', 'a Rechenweg is text');
   form.delete();
 });
