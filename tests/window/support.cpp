@@ -35,13 +35,10 @@ bool messageOutsideTests = false;
 // the offscreen platform cannot pass size hints to a window system it does not have, and Qt
 // notes a missing runtime directory on machines without a login session (root in CI). A popup
 // menu asks for a raise and a keyboard grab, which the offscreen platform cannot give either.
-// Under Wine, the Windows platform asks for window frames scaled to the screen's resolution,
-// which Wine does not implement (its frames are X's).
 bool isToleratedPlatformMessage(const QString& message) {
   return message == QLatin1String("This plugin does not support propagateSizeHints()") ||
          message == QLatin1String("This plugin does not support raise()") ||
          message == QLatin1String("This plugin does not support grabbing the keyboard") ||
-         message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed for HWND ")) ||
          (message.startsWith(
               QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '")) &&
           message.endsWith(QLatin1Char('\'')));
