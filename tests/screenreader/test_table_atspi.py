@@ -280,14 +280,8 @@ def run(ferolim, folder):
 def report(check, session):
     log = session.program_log()
     for line in log.splitlines():
-        if "QAccessible" not in line and "Fix my children" not in line:
-            continue
-        # Still open: Qt's table bridge warns about two unnamed parts of a scroll area's frame
-        # when a client asks every event's source for its index. Every other warning fails.
-        if line.strip().endswith('Fix my children... QAccessible::Client ""'):
-            print("known, still open: Ferolim warned: " + line.strip())
-            continue
-        check.failures.append("Ferolim warned: " + line.strip())
+        if "QAccessible" in line or "Fix my children" in line:
+            check.failures.append("Ferolim warned: " + line.strip())
     for failure in check.failures:
         print("FAIL: " + failure, file=sys.stderr)
     print("%d checks, %d failed" % (check.count, len(check.failures)))

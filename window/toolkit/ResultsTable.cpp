@@ -36,7 +36,8 @@ QString fromUtf8(const std::string& text) {
 // for the place of any other widget inside it: the corner button, the viewport that holds the
 // cells' own widgets, the scroll bars' frames. A reader asks for it whenever one of them sends
 // an event. The corner button is the table's corner, which the table's tree has as a pane; the
-// others are parts of the table's frame, none of its children.
+// others (the header widgets too, whose titles the tree has as header cells) are parts of the
+// table's frame, none of its children.
 class CornerAccessible : public QAccessibleWidget {
  public:
   explicit CornerAccessible(QAbstractButton* corner)
@@ -98,7 +99,7 @@ QAccessibleInterface* tablePartFactory(const QString&, QObject* object) {
                                                           : nullptr;
   }
   auto* table = qobject_cast<QTableView*>(part->parentWidget());
-  if (table == nullptr || qobject_cast<QHeaderView*>(part) != nullptr) {
+  if (table == nullptr) {
     return nullptr;
   }
   if (auto* corner = qobject_cast<QAbstractButton*>(part)) {
