@@ -112,12 +112,22 @@ void holdBackLateFocus(QAccessibleEvent* event) {
     stopHoldingBack();
     return;
   }
-  // Every other event goes on as it came, through the handler there was before. (A table's
-  // model change would update its table twice on the way: none comes while a field takes the
-  // focus.)
-  QAccessible::installUpdateHandler(passedOn);
+  // Every other event goes on as it came: to the handler there was before, else to the bridge,
+  // by giving it again with this handler out of the way. A table's model change has updated the
+  // table's accessible object before any handler sees it and is nothing for a bridge to pass on:
+  // given again, it would update the table twice.
+  if (passedOn != nullptr) {
+    passedOn(event);
+    return;
+  }
+  if (event->type() == QAccessible::TableModelChanged) {
+    return;
+  }
+  QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(holdBackLateFocus);
+  if (reportedEarly != nullptr) {
+    QAccessible::installUpdateHandler(holdBackLateFocus);
+  }
 }
 
 }  // namespace
