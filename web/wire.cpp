@@ -29,6 +29,11 @@ struct LayoutEntry {
   const LayoutRow& control() const { return layoutRow(row); }
 };
 
+// The same row as the view attaches to it: what it is and where.
+struct ControlEntry {
+  int row = 0;
+};
+
 // What a page says besides its fields: a calculator page's outcome, the page "Klasse"'s message
 // and its selected student's Rechenweg.
 struct PageRecord {
@@ -215,6 +220,26 @@ struct RecordOf<LayoutEntry> {
       field<E>(
           "page", [](const E& e) { return nameOrNull(pageNameOf(e.row)); },
           FEROLIM_NOTE("the page (tab sheet) that holds it; null for the page control")),
+  };
+};
+
+template <>
+struct RecordOf<ControlEntry> {
+  using E = ControlEntry;
+  static constexpr std::string_view name = "ControlRow";
+  static constexpr std::string_view note =
+      FEROLIM_NOTE("A layout row as the view attaches to it, without what the markup holds.");
+  static constexpr std::array fields{
+      field<E>(
+          "name", [](const E& e) { return layoutRow(e.row).name; }, FEROLIM_NOTE("")),
+      field<E>(
+          "kind", [](const E& e) { return layoutRow(e.row).kind; }, FEROLIM_NOTE("")),
+      field<E>(
+          "page", [](const E& e) { return nameOrNull(pageNameOf(e.row)); },
+          FEROLIM_NOTE("the page (tab sheet) that holds it; null for the page control")),
+      field<E>(
+          "readerName", [](const E& e) { return accessibleNameOf(e.row); },
+          FEROLIM_NOTE("the name a reader hears, by the layout table's rule")),
   };
 };
 
@@ -523,8 +548,9 @@ class FormView {
     return answer;
   }
 
-  std::vector<LayoutEntry> layout() const {
-    std::vector<LayoutEntry> rows;
+  template <typename Entry>
+  static std::vector<Entry> rows() {
+    std::vector<Entry> rows;
     for (int row = 0; row < static_cast<int>(layoutRows().size()); ++row) {
       rows.push_back({row});
     }
@@ -802,8 +828,15 @@ constexpr Arg kNone{"", ArgKind::Text};
 // Every event the view may send. A new operation is one entry here (and its method above).
 constexpr std::array kEvents{
     event(
-        "layout", {kNone, kNone}, 0, [](FormView& form, const Arguments&) { return form.layout(); },
+        "layout", {kNone, kNone}, 0,
+        [](FormView&, const Arguments&) { return FormView::rows<LayoutEntry>(); },
         FEROLIM_NOTE("every layout row, in the table's order"), Effect::Reads),
+    event(
+        "controls", {kNone, kNone}, 0,
+        [](FormView&, const Arguments&) { return FormView::rows<ControlEntry>(); },
+        FEROLIM_NOTE("every layout row's name, kind and page, in the table's order: what the view "
+                     "needs to attach to the markup (a fifth of the layout's text)"),
+        Effect::Reads),
     event(
         "info", {kNone, kNone}, 0, [](FormView&, const Arguments&) { return infoText(); },
         FEROLIM_NOTE("the Info page's text"), Effect::Reads),
@@ -1048,6 +1081,7 @@ std::string contractText() {
   writeWords<FocusRule>(out);
   writeRecord<FontSpec>(out);
   writeRecord<LayoutEntry>(out);
+  writeRecord<ControlEntry>(out);
   writeRecord<ControlState>(out);
   writeRecord<PageRecord>(out);
   writeRecord<SheetRowRecord>(out);

@@ -266,6 +266,7 @@ test('every answer has the keys contract.ts gives it, no more and no fewer', () 
   const form = new Module.Ferolim(',');
   const answers = [
     ['layout', []],
+    ['controls', []],
     ['info', []],
     ['state', []],
     ['separator', [',']],
@@ -315,6 +316,7 @@ test("the browser tests' stand-in answers with the same records", async () => {
   const answerOf = (event) => /answer: (.+) \}$/.exec(records.get('Events').get(event))[1];
   for (const [event, args] of [
     ['layout', []],
+    ['controls', []],
     ['info', []],
     ['state', []],
     ['edit', ['N1_Edit3', '7']],

@@ -75,6 +75,16 @@ export interface LayoutRow {
   page: string | null;
 }
 
+// A layout row as the view attaches to it, without what the markup holds.
+export interface ControlRow {
+  name: string;
+  kind: Kind;
+  // the page (tab sheet) that holds it; null for the page control
+  page: string | null;
+  // the name a reader hears, by the layout table's rule
+  readerName: string;
+}
+
 // A control's state as the model keeps it, sent whole when any of it changed.
 export interface ControlPatch {
   // entry, display and memo: the text
@@ -173,6 +183,9 @@ export interface Patch {
 export interface Events {
   // every layout row, in the table's order
   layout: { args: []; answer: LayoutRow[] };
+  // every layout row's name, kind and page, in the table's order: what the view needs to attach to
+  // the markup (a fifth of the layout's text)
+  controls: { args: []; answer: ControlRow[] };
   // the Info page's text
   info: { args: []; answer: string };
   // every control and page, the class table and the start focus (the first render)

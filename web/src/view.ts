@@ -19,7 +19,7 @@ import {
   spiegelCopyButton,
   studentCell,
 } from './classtable';
-import type { Clipboard, ControlPatch, Kind, LayoutRow, PageModel, PageState, Patch } from './contract';
+import type { Clipboard, ControlPatch, ControlRow, Kind, PageModel, PageState, Patch } from './contract';
 import { tableOfHtml } from './clipboardtable';
 
 interface Control {
@@ -66,7 +66,7 @@ export class View {
   private readonly tabs = new Map<string, { tab: HTMLElement; panel: HTMLElement }>(); // by page
   private readonly kept = new Map<string, HTMLTemplateElement>(); // pages not yet in the document
   private readonly tablist: HTMLElement;
-  private readonly layout = new Map<string, LayoutRow>(); // each control's row, by name
+  private readonly layout = new Map<string, ControlRow>(); // each control's row, by name
   private readonly tableName?: string; // the page "Klasse"'s results table
   // A text that the next copy event puts on the clipboard (the "Rechenweg kopieren" button).
   private pendingCopy: Clipboard | null = null;
@@ -76,7 +76,7 @@ export class View {
     private readonly model: PageModel,
   ) {
     this.tablist = root.querySelector<HTMLElement>('[role="tablist"]')!;
-    for (const row of model.call('layout')) {
+    for (const row of model.call('controls')) {
       this.layout.set(row.name, row);
       if (row.kind === 'table') this.tableName = row.name;
     }

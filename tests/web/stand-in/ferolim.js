@@ -84,6 +84,8 @@ class Ferolim {
     switch (event) {
       case 'layout':
         return layout;
+      case 'controls':
+        return layout.map(({ name, kind, page, readerName }) => ({ name, kind, page, readerName }));
       case 'info':
         return info;
       case 'state':
