@@ -66,7 +66,7 @@ std::string escapedHtml(std::string_view text) {
         escaped += "&quot;";
         break;
       case '\n':
-        escaped += "<br>";
+        escaped += ' ';  // Gnumeric drops a <br> without a blank: a name on one line
         break;
       default:
         escaped += c;
@@ -151,6 +151,7 @@ bool ClassSheet::paste(const ClipboardTable& clipboard) {
   sheetPlaces_ = pasted.sheetPlaces;
   pastedSeparator_ = std::move(pasted.decimalSeparator);
   warning_ = std::move(pasted.warning);
+  notice_ = std::move(pasted.notice);
   computeAll();
   return true;
 }
@@ -172,6 +173,7 @@ void ClassSheet::clear() {
   sheetPlaces_ = false;
   pastedSeparator_.clear();
   warning_.clear();
+  notice_.clear();
   message_.clear();
 }
 
@@ -237,8 +239,11 @@ std::string ClassSheet::messageWith(std::string_view decisions) const {
     message += ", ";
     message += decisions;
   }
-  if (!warning_.empty()) {
-    message += ". " + warning_;
+  // A warning comes first, where a narrow status line shows it; a note after the count.
+  if (notice_.rfind("Achtung", 0) == 0) {
+    message = notice_ + ". " + message;
+  } else if (!notice_.empty()) {
+    message += "; " + notice_;
   }
   return message;
 }

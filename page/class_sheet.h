@@ -124,6 +124,9 @@ class ClassSheet {
   // The message of the class computed with a count of the teacher's decisions after the students
   // ("28 Schüler, 2 Entscheidungen offen"), the choices' fault before and the warnings after it.
   std::string messageWith(std::string_view decisions) const;
+  // The last paste's warning in full ("Achtung: 3 der 29 kopierten Zeilen sind gefiltert ..."),
+  // of which message() holds a few words; "" when there is none.
+  const std::string& warning() const { return warning_; }
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   const StudentRow& student(int row) const { return rows_[std::size_t(row)]; }
@@ -147,8 +150,9 @@ class ClassSheet {
   // the averages and the mark. Numbers are written with the pasted table's decimal separator
   // where it is known, else with the locale's; a name's line break as a blank.
   std::string copyResults() const;
-  // The same as an HTML table whose number cells carry their values, so that a spreadsheet takes
-  // them as numbers in any locale; "2 oder 3" and the reasons stay text.
+  // The same as an HTML table whose number cells carry their values (Excel's x:num), their texts
+  // with the same separator, so that a spreadsheet takes them as numbers; "2 oder 3" and the
+  // reasons stay text.
   std::string copyResultsHtml() const;
   // The same of `cellOf(row, column)` (a decided tie's mark in place of "2 oder 3").
   std::string resultsHtml(const std::function<std::string(int, int)>& cellOf) const;
@@ -183,6 +187,7 @@ class ClassSheet {
   std::string choiceFault_;
   std::string warning_;
   int errors_ = 0;
+  std::string notice_;
   std::string message_;
 };
 

@@ -794,9 +794,22 @@ std::string plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// What the teacher must know of the rows and columns the paste left out.
-std::string warningOf(int copiedRows, int pastedRows, int copiedColumns, int pastedColumns) {
+// What the teacher must know of the rows and columns the paste left out, in full and in a few
+// words.
+void warnOf(int copiedRows, int pastedRows, int copiedColumns, int pastedColumns,
+            PastedClass& result) {
   std::string warning;
+  std::string notice;
+  if (copiedRows > pastedRows) {
+    notice = "Achtung: " + std::to_string(copiedRows - pastedRows) + " von " +
+             std::to_string(copiedRows) + " Zeilen verborgen – so nicht zurück einfügen";
+  }
+  if (copiedColumns > pastedColumns) {
+    notice +=
+        (notice.empty() ? "" : "; ") +
+        plural(copiedColumns - pastedColumns, "ausgeblendete Spalte", "ausgeblendete Spalten") +
+        " nicht mitgerechnet";
+  }
   if (copiedRows > pastedRows) {
     warning = "Achtung: " + std::to_string(copiedRows - pastedRows) + " der " +
               std::to_string(copiedRows) +
@@ -813,7 +826,8 @@ std::string warningOf(int copiedRows, int pastedRows, int copiedColumns, int pas
         plural(copiedColumns - pastedColumns, "ausgeblendete Spalte", "ausgeblendete Spalten") +
         " nicht mitgerechnet.";
   }
-  return warning;
+  result.warning = std::move(warning);
+  result.notice = std::move(notice);
 }
 
 }  // namespace
@@ -995,12 +1009,15 @@ PastedClass readPastedClass(const ClipboardTable& clipboard) {
     // The rows are the sheet's only where none was filtered out of every flavour.
     copiedRows = std::max(copiedRows, range->rows);
   }
-  result.warning = warningOf(copiedRows, pastedRows, copiedColumns, pastedColumns);
+  warnOf(copiedRows, pastedRows, copiedColumns, pastedColumns, result);
   if (!told) {
     result.warning =
         "Achtung: Die Tabelle und ihr Text in der Zwischenablage stimmen nicht "
         "überein; ob ausgeblendete Zeilen oder Spalten mitgezählt sind, kann Ferolim "
         "nicht erkennen. Die gelesenen Noten jeder Zeile mit der Tabelle vergleichen.";
+    result.notice =
+        "Achtung: ob Zeilen oder Spalten ausgeblendet sind, ist nicht zu erkennen – "
+        "die gelesenen Noten prüfen";
   }
   readStudents(std::move(lines), separator, origin, result);
   if (!result.refusal.empty()) {

@@ -67,8 +67,11 @@ struct PastedClass {
   // The decimal separator the pasted table writes its numbers with, "" where it cannot be told.
   std::string decimalSeparator;
   // What the teacher must know before trusting the results or pasting them back (rows hidden by
-  // a filter, hidden columns left out); "" when nothing.
+  // a filter, hidden columns left out), in full; "" when nothing.
   std::string warning;
+  // The same in a few words for the status line, a warning first ("Achtung: 3 von 29 Zeilen
+  // verborgen – so nicht zurück einfügen").
+  std::string notice;
   // Why the paste was not taken as a whole ("" when it was): too long, too many students, bytes
   // that are no text.
   std::string refusal;

@@ -4,7 +4,7 @@
 # apt-get waits up to ten minutes for a package lock that another apt-get or an update service
 # holds. As root it calls apt-get directly, otherwise through sudo; a user without sudo is told
 # which packages to install and the script stops.
-# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh|screenreader
+# Usage: scripts/install-deps.sh run|test|ci|i386|web|web-test|fresh|screenreader|spreadsheets
 #   run:  build and start the program (scripts/start.sh)
 #   test: build and run the test suite (scripts/test.sh)
 #   ci:   everything .ci/run needs besides (sanitizers, fuzzers, package check)
@@ -13,6 +13,7 @@
 #   web-test: the browser view's tests in Chromium, Firefox and WebKit (on Xvfb)
 #   fresh: the check of the README's commands in a fresh Debian 12 root (scripts/fresh-check.sh)
 #   screenreader: the window heard through Orca and read over AT-SPI (scripts/screenreader-test.sh)
+#   spreadsheets: the page "Klasse" against LibreOffice Calc and Gnumeric (spreadsheet-test.sh)
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
@@ -39,6 +40,10 @@ command -v npm >/dev/null || web_packages+=(npm)
 web_test_packages=("${web_packages[@]}" chromium firefox-esr webkit2gtk-driver xvfb xauth
   fonts-liberation orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon xdotool xclip
   locales-all)
+# The page "Klasse" against the real spreadsheets (scripts/spreadsheet-test.sh): LibreOffice Calc
+# with its Python bridge, Gnumeric, the X clipboard and keys, Tesseract to read the window.
+spreadsheet_packages=(libreoffice-calc python3-uno gnumeric xclip xdotool xvfb xauth imagemagick
+  tesseract-ocr locales-all dbus-daemon)
 # curl asks the browser command's server for its page.
 fresh_packages=(debootstrap curl)
 # Orca speaks through speech-dispatcher and espeak-ng (onto ALSA's null device); python3-pyatspi
@@ -56,8 +61,9 @@ case "${1:-}" in
   web-test) wanted=("${web_test_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
   screenreader) wanted=("${screenreader_packages[@]}") ;;
+  spreadsheets) wanted=("${spreadsheet_packages[@]}") ;;
   *)
-    echo "usage: $0 run|test|ci|i386|web|web-test|fresh|screenreader" >&2
+    echo "usage: $0 run|test|ci|i386|web|web-test|fresh|screenreader|spreadsheets" >&2
     exit 2
     ;;
 esac

@@ -77,7 +77,8 @@ void ClassPageView::connectRow(int row) {
     // A long refusal wraps rather than running under the buttons beside it.
     auto* message = static_cast<QLabel*>(control);
     message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // From the top: a warning's first words stay in view when it runs longer than the label.
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   } else if (row == rechenwegRow_) {
     static_cast<LinesField*>(control)->setRechenwegSource(
         [this] { return fromUtf8(model_.copy(rechenwegRow_).value_or("")); });

@@ -273,9 +273,14 @@ void TForm1::applyRow(int row) {
       }
       break;
     }
-    case ControlKind::Table:
+    case ControlKind::Table: {
       as<ResultsTable>(control)->fill(model_.classOverview(), model_.classPage().selectedStudent());
+      // The status line holds a paste's warning in a few words; its tooltip the whole of it.
+      if (QWidget* message = controls_[std::size_t(rowOf("Klasse_Meldung_Label6"))]) {
+        message->setToolTip(fromUtf8(model_.classSheet().warning()));
+      }
       break;
+    }
     case ControlKind::Chart: {
       auto* chart = as<BarChart>(control);
       chart->setGrid(fromUtf8(state.text));

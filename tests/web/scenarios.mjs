@@ -669,7 +669,7 @@ export const scenarios = [
       await showPage(page, 'Klasse');
       await paste(page, libreOfficeText, libreOfficeHtml);
       assert.equal(await caption(page, 'Klasse_Meldung_Label6'),
-        '2 Schüler eingefügt. 1 ausgeblendete Spalte nicht mitgerechnet.');
+        '2 Schüler eingefügt; 1 ausgeblendete Spalte nicht mitgerechnet');
       assert.deepEqual((await classTable(page)).rows, [
         { said: 'Bauer, Tim, Durchschnitt 2.550, Note 3', header: 'row:Bauer, Tim',
           cells: ['5 | 2 1', '5.000', '1.500', '2.550', '3'] },
@@ -681,12 +681,12 @@ export const scenarios = [
       assert.equal(await copied(page), 'Bauer, Tim\t5,000\t1,500\t2,550\t3\nÖzdemir, Aylin\t4,000\t2,500\t2,950\t3\n',
         'the text with the sheet\'s comma, a line a student');
       const html = await page.eval(() => window.copiedHtml);
-      assert.ok(html.includes('<td>Özdemir,<br>Aylin</td>'), html);
+      assert.ok(html.includes('<td>Özdemir, Aylin</td>'), html);
       assert.ok(html.includes('<td sdval="2.550" sdnum="1033;" x:num="2.550">2,550</td>'), html);
 
       await paste(page, gnumericText, gnumericHtml);
       assert.match(await caption(page, 'Klasse_Meldung_Label6'),
-        /^2 Schüler eingefügt\. Achtung: 1 der 4 kopierten Zeilen sind gefiltert oder ausgeblendet/);
+        /^Achtung: 1 von 4 Zeilen verborgen – so nicht zurück einfügen\. 2 Schüler eingefügt$/);
       const rows = (await classTable(page)).rows;
       assert.deepEqual(rows.map((row) => [row.header, row.cells[0]]),
         [['row:Özdemir,\nAylin', '4 | 3'], ['row:Klein, Emma', '1 | 2']], 'the visible rows, the name whole');

@@ -276,7 +276,7 @@ class KlasseTest : public QObject {
     QCOMPARE(results->item(1, 1)->text(),
              QString("Zeile 5, Spalte F: „7“ ist keine Note (1 bis 6)"));
     QCOMPARE(w.text("Klasse_Meldung_Label6"),
-             "2 Schüler eingefügt, 1 davon mit Fehler. 1 ausgeblendete Spalte nicht mitgerechnet.");
+             "2 Schüler eingefügt, 1 davon mit Fehler; 1 ausgeblendete Spalte nicht mitgerechnet");
 
     // The results go back as text and as an HTML table of numbers, with the sheet's comma.
     QApplication::clipboard()->clear();
