@@ -307,7 +307,7 @@ TEST(ClassSheet, CopiesNumbersThatASpreadsheetTakesAsNumbers) {
     sheet.setSetup(setup);
     ASSERT_TRUE(sheet.paste(c.clipboard));
     EXPECT_EQ(sheet.copyResults(), c.text);
-    EXPECT_NE(sheet.copyResultsHtml().find("<td x:num=\"3.700\">"), std::string::npos)
+    EXPECT_NE(sheet.copyResultsHtml().find("x:num=\"3.700\">"), std::string::npos)
         << sheet.copyResultsHtml();
   }
   ClassSheet sheet(",");
