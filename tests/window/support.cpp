@@ -3,6 +3,7 @@
 #include "page_facts.h"
 
 #include <QAbstractButton>
+#include <QAccessibleTableCellInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -439,6 +440,14 @@ void enter(Window& w, const QString& field, const QString& text, int threshold) 
   } else {
     w.paste(text);
   }
+}
+
+QString rowHeaderText(QAccessibleInterface* cell, QAccessible::Text which) {
+  const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->rowHeaderCells();
+  for (QAccessibleInterface* header : headers) {
+    QAccessible::uniqueId(header);  // registers it, unless it is already the cache's
+  }
+  return headers.isEmpty() ? QString() : headers.front()->text(which);
 }
 
 QString localWeight(const QString& germanText) {

@@ -3,6 +3,7 @@
 // helpers that drive it as a user would (mouse clicks, key presses into the focused control) and
 // read back what the user sees.
 
+#include <QAccessible>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -134,6 +135,12 @@ void enter(Window& w, const QString& field, const QString& text, int threshold);
 // A weight text written as in the German locale, turned into the test's locale: the comma
 // stands for the locale's decimal separator, the full stop for the separator it is not.
 QString localWeight(const QString& germanText);
+
+// What a reader hears of the row header beside a table cell, "" when the row has none. Qt's
+// table cell makes its header cells afresh on every call and leaves them to the caller, as a
+// platform bridge gets them: like the bridge, this hands each to Qt's accessibility cache, which
+// then owns it.
+QString rowHeaderText(QAccessibleInterface* cell, QAccessible::Text which);
 
 // The two colours the program sets on a main result field.
 inline const QColor kRed{255, 0, 0};

@@ -65,9 +65,7 @@ QStringList rowHeaders(Window& w, QAccessible::Text which) {
       QAccessible::queryAccessibleInterface(table(w))->tableInterface();
   QStringList texts;
   for (int row = 0; row < grid->rowCount(); ++row) {
-    const QList<QAccessibleInterface*> headers =
-        grid->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
-    texts << (headers.isEmpty() ? QString() : headers.front()->text(which));
+    texts << rowHeaderText(grid->cellAt(row, 0), which);
   }
   return texts;
 }

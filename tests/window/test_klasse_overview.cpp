@@ -64,10 +64,8 @@ QStringList rowHeaders(Window& w) {
 // reader is told of a new fill; the test asks a fresh interface each time.
 QString rowAloud(Window& w, int row) {
   QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table(w));
-  const QList<QAccessibleInterface*> headers =
-      access->tableInterface()->cellAt(row, 0)->tableCellInterface()->rowHeaderCells();
   const QString heard =
-      headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Description);
+      rowHeaderText(access->tableInterface()->cellAt(row, 0), QAccessible::Description);
   const QString shown =
       table(w)->model()->headerData(row, Qt::Vertical, Qt::AccessibleDescriptionRole).toString();
   return heard == shown ? heard : shown;
