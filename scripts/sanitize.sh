@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole ctest suite once more, built in build-asan with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the test that caused it. Leaks that are Qt's or
-# its libraries' own are suppressed by name in tests/exit/lsan.supp.
+# its libraries' own are suppressed by name in tests/exit/lsan.supp. A report whose stack ends in
+# a Qt or GLib library (built without frame pointers) shows the rest when the test is run again
+# with ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/step.sh

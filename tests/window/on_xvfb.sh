@@ -10,4 +10,9 @@ xvfb_pid=
 trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 start_xvfb "$work" -screen 0 1280x1024x24 || exit 1
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=${FEROLIM_PLATFORM_THEME:-}
+# GLib and GTK keep no frame pointers, so the sanitizers' quick unwinding ends a leak's stack at
+# g_malloc; unwound the slow way, it shows whose leak it is (tests/exit/lsan.supp names GTK's own).
+if [ -n "${FEROLIM_PLATFORM_THEME:-}" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+fi
 "$@"
