@@ -3,7 +3,8 @@
 # packages on a virtual X server, in the German and the US English locale. A class is copied in
 # the spreadsheet, pasted into Ferolim's window, its results copied back into the sheet and read
 # from the cells there (tests/spreadsheets/roundtrip.py says what is checked). Screenshots and
-# logs are in build-test/spreadsheet-test/.
+# logs are in build-test/spreadsheet-test/. Where the browser site is built (scripts/web.sh
+# --build-only writes build-web/site), Chromium in English does the same beside LibreOffice.
 # Usage: scripts/spreadsheet-test.sh [BUILD]   (BUILD: a build with the program, build-test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +28,9 @@ status=0
 for locale in de_DE.UTF-8 en_US.UTF-8; do
   mkdir -p "$work/$locale"
   # LibreOffice's Python bridge is Debian's python3-uno, for Debian's own Python.
+  site=
+  [ ! -s build-web/site/index.html ] || site=$(pwd)/build-web/site
   timeout 600 dbus-run-session -- /usr/bin/python3 tests/spreadsheets/roundtrip.py \
-    "$(pwd)/$program" "$work/$locale" "$locale" || status=1
+    "$(pwd)/$program" "$work/$locale" "$locale" ${site:+"$site"} || status=1
 done
 exit "$status"

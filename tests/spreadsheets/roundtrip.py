@@ -9,7 +9,11 @@ beside the marks and reads the cells there: every average and mark must be a num
 value the marks the teacher sees give, beside its own student's name. Then it filters rows out
 and checks that Ferolim says so before the results go back.
 
-Usage: python3 roundtrip.py FEROLIM WORKDIR LOCALE (de_DE.UTF-8 or en_US.UTF-8)
+With a built site it does the same in Chromium, its language English beside the sheet in the
+locale (a German sheet: the copy must keep its comma).
+
+Usage: python3 roundtrip.py FEROLIM WORKDIR LOCALE [SITE]   (LOCALE de_DE.UTF-8 or en_US.UTF-8;
+SITE: the browser site's folder, build-web/site)
 """
 
 import os
@@ -21,6 +25,7 @@ import time
 from fractions import Fraction
 
 FEROLIM, WORK, LOCALE = sys.argv[1], sys.argv[2], sys.argv[3]
+SITE = sys.argv[4] if len(sys.argv) > 4 else ""
 GERMAN = LOCALE.startswith("de")
 PIPE = "ferolim_roundtrip_%d" % os.getpid()
 
@@ -127,12 +132,64 @@ class Ferolim:
         return clipboard("UTF8_STRING").decode()
 
     def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(WORK, name)], timeout=30)
+        screenshot(name)
 
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=20)
         self.log.close()
+
+
+def screenshot(name):
+    subprocess.run(["import", "-window", "root", os.path.join(WORK, name)], timeout=30)
+
+
+class Browser:
+    """The browser page in Chromium, its language English, on the page "Klasse" with two class
+    tests chosen."""
+
+    def __init__(self):
+        import socket
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        self.log = open(os.path.join(WORK, "browser.log"), "w")
+        self.server = subprocess.Popen(["node", os.path.join(repo, "scripts", "web-serve.mjs"), SITE,
+                                        str(port)], stdout=self.log, stderr=subprocess.STDOUT)
+        time.sleep(1)
+        environment = dict(os.environ, LANGUAGE="en", LANG="en_US.UTF-8", LC_ALL="en_US.UTF-8")
+        self.browser = subprocess.Popen(
+            ["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu", "--lang=en-US",
+             "--user-data-dir=" + os.path.join(WORK, "chromium"), "--window-size=1200,900",
+             "--window-position=0,0", "--app=http://127.0.0.1:%d/" % port],
+            env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        window = run("timeout", "40", "xdotool", "search", "--sync", "--onlyvisible", "--limit",
+                     "1", "--class", "chromium").stdout.decode().split()[0]
+        self.window = window
+        time.sleep(4)
+        run("xdotool", "windowfocus", "--sync", window)
+        # The tab list from the first field, then the page "Klasse", two class tests.
+        keys("shift+Tab")
+        keys("Right", "Right", "Right", "Right")
+        # Into the page: the calculation's radio group, the class tests' group ("eine"), "zwei".
+        keys("Tab", "Tab", "Right")
+
+    def paste_and_copy(self):
+        run("xdotool", "windowfocus", "--sync", self.window)
+        keys("ctrl+v")
+        keys("ctrl+c")  # the focus is on the first student: every result
+        return clipboard("UTF8_STRING").decode()
+
+    def stop(self):
+        for process in (self.browser, self.server):
+            process.terminate()
+            try:
+                process.wait(timeout=20)
+            except Exception:
+                process.kill()
+        self.log.close()
+
 
 
 def check_results(program, cells):
@@ -251,6 +308,33 @@ def libreoffice():
                 line.append((cell.getString(), cell.getValue() if is_number else None))
             cells.append(line)
         check_results("LibreOffice (%s)" % LOCALE, cells)
+
+        if SITE:
+            # The same with the browser page, its language English beside this sheet.
+            ferolim.stop()
+            copy_selection()
+            browser = Browser()
+            copied = browser.paste_and_copy()
+            screenshot("browser-%s.png" % LOCALE[:2])
+            check("text/html" in targets(), "the browser's copy offers text/html beside the text")
+            check(("3%s217" % decimal) in copied, "the browser's text has Bauer's 3%s217: %r" %
+                  (decimal, copied[:60]))
+            controller.select(sheet.getCellRangeByName("P%d" % FIRST_ROW))
+            dialog, answered = answer_dialog("Import Options")
+            dispatch.executeDispatch(controller.Frame, ".uno:Paste", "", 0, ())
+            dialog.join()
+            time.sleep(1)
+            browser.stop()
+            cells = []
+            for row in range(FIRST_ROW - 1, LAST_ROW):
+                line = []
+                for column in range(15, 20):  # P to T
+                    cell = sheet.getCellByPosition(column, row)
+                    is_number = cell.getType().value == "VALUE"
+                    line.append((cell.getString(), cell.getValue() if is_number else None))
+                cells.append(line)
+            check_results("Chromium in English beside LibreOffice (%s)" % LOCALE, cells)
+            ferolim = Ferolim()
 
         # Rows filtered out: the paste names fewer rows than the range; Ferolim says so.
         field = TableFilterField()
