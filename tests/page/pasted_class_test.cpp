@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,74 @@ TEST(PastedClass, ACellThatShowsOtherThanItHoldsIsRefused) {
     EXPECT_EQ(pasted.students[0].fault, c.fault);
     EXPECT_EQ(pasted.students[0].faultColumn, c.faultColumn);
     EXPECT_EQ(pasted.decimalSeparator, ",");
+  }
+}
+
+// Whatever a view hands over (tables of any shape, merged cells, texts that do and do not agree,
+// links of any kind): a class whose every mark has its column, or a refusal; nothing that breaks.
+TEST(PastedClass, RandomTablesAreReadWholeOrRefusedWhole) {
+  using std::string_literals::operator""s;
+  std::mt19937 random(20270103);
+  const std::vector<std::string> texts = {
+      "",       "2",    "3", "5,0", "Anna", "Ben B.", "x", "2\n3", "Özdemir,\nAylin",
+      "\u200B", "\xFF", "12"};
+  const std::vector<std::string> links = {"",
+                                          "soffice\0x\0Tabelle1.B3:H31\0calc:extref\0\0"s,
+                                          "Excel\0[M]T\0Z1S1:Z9S9\0\0"s,
+                                          "Tabelle1.$A$1",
+                                          "garbage",
+                                          std::string("\0\0\0", 3),
+                                          "T.ZZZZZ99999999:A1"};
+  const auto pick = [&](const auto& items) { return items[random() % items.size()]; };
+  for (int round = 0; round < 3000; ++round) {
+    ClipboardTable clipboard;
+    const int rows = static_cast<int>(random() % 7);
+    for (int row = 0; row < rows; ++row) {
+      std::vector<GridCell>& line = clipboard.grid.emplace_back();
+      const int cells = static_cast<int>(random() % 7);
+      for (int n = 0; n < cells; ++n) {
+        GridCell cell{pick(texts), random() % 3 == 0 ? pick(texts) : "",
+                      static_cast<int>(random() % 2) * 1031, 1, 1};
+        if (random() % 6 == 0) {
+          cell.columnSpan = static_cast<int>(random() % 4) - 1;
+        }
+        if (random() % 8 == 0) {
+          cell.rowSpan = static_cast<int>(random() % 4);
+        }
+        line.push_back(cell);
+      }
+    }
+    // The text agrees with the table, leaves a row or a column out, or is any text.
+    std::string text;
+    const int skipRow = static_cast<int>(random() % 8);
+    const int skipColumn = static_cast<int>(random() % 8);
+    for (int row = 0; row < rows; ++row) {
+      if (row == skipRow) {
+        continue;
+      }
+      const auto& line = clipboard.grid[std::size_t(row)];
+      for (std::size_t n = 0; n < line.size(); ++n) {
+        if (static_cast<int>(n) != skipColumn) {
+          text += (n == 0 ? "" : "\t") + line[n].text;
+        }
+      }
+      text += "\n";
+    }
+    if (random() % 4 == 0) {
+      text = pick(texts) + "\t" + pick(texts);
+    }
+    clipboard.text = text;
+    clipboard.link = pick(links);
+    const PastedClass pasted = readPastedClass(clipboard);
+    if (!pasted.refusal.empty()) {
+      EXPECT_TRUE(pasted.students.empty());
+      continue;
+    }
+    for (const PastedStudent& student : pasted.students) {
+      EXPECT_EQ(student.marks.size(), student.markColumns.size());
+      EXPECT_GE(student.line, 1);
+      EXPECT_EQ(student.fault.empty(), student.faultColumn == 0);
+    }
   }
 }
 
