@@ -343,7 +343,9 @@ export class View {
       const page = this.pages.get(name);
       if (page) this.showStatus(page, state);
     }
-    const table = this.tableName ? this.control(this.tableName) : undefined;
+    // (looked up only for a patch of its page: a page still kept in its template stays there)
+    const classPatch = patch.sheet !== null || patch.selected !== null;
+    const table = classPatch && this.tableName ? this.control(this.tableName) : undefined;
     if (table && table.target instanceof HTMLTableElement) {
       // A table drawn anew keeps the focus on its current cell.
       const focused = table.target.contains(document.activeElement);

@@ -24,6 +24,15 @@ async function keep(cache: Cache, file: string): Promise<void> {
   await cache.put(file, response);
 }
 
+// Puts back what is missing of this version's files, from the browser's cache where it can: a
+// cache that was cleared while this worker stayed (by the user, or by the browser for room)
+// would otherwise leave the site without its offline start.
+async function repair(cache: Cache): Promise<void> {
+  const kept = new Set((await cache.keys()).map((request) => request.url));
+  const missing = FEROLIM_FILES.filter((file) => !kept.has(new URL(file, worker.location.href).href));
+  await Promise.all(missing.map((file) => keep(cache, file)));
+}
+
 worker.addEventListener('install', (event) => {
   event.waitUntil(
     (async () => {
@@ -52,8 +61,10 @@ worker.addEventListener('fetch', (event) => {
   event.respondWith(
     (async () => {
       const cache = await caches.open(cacheName);
+      const navigation = request.mode === 'navigate';
+      if (navigation) event.waitUntil(repair(cache).catch(() => {}));
       // by its address alone: the server's Vary names headers a page's request does not show
-      const kept = await cache.match(request.mode === 'navigate' ? 'index.html' : request.url, { ignoreVary: true });
+      const kept = await cache.match(navigation ? 'index.html' : request.url, { ignoreVary: true });
       return kept ?? fetch(request);
     })(),
   );
