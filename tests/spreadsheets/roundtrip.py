@@ -40,7 +40,6 @@ STUDENTS = [
 ]
 FIRST_ROW = 4  # the sheet's row of the first student; the titles in row 3
 LAST_ROW = FIRST_ROW + len(STUDENTS) - 1
-RESULTS_AT = "J"  # the results go beside the marks: name, three averages, the mark
 
 failures = []
 
@@ -293,21 +292,25 @@ def libreoffice():
         decimal = "," if GERMAN else "."
         check(("3%s217" % decimal) in copied, "the text has Bauer's 3%s217 (hidden mark left out): %r"
               % (decimal, copied[:60]))
-        controller.select(sheet.getCellRangeByName("%s%d" % (RESULTS_AT, FIRST_ROW)))
-        dialog, answered = answer_dialog("Import Options")
-        dispatch.executeDispatch(controller.Frame, ".uno:Paste", "", 0, ())
-        dialog.join()
-        print("LibreOffice asked: %s" % (answered or "nothing"), flush=True)
-        time.sleep(1)
-        cells = []
-        for row in range(FIRST_ROW - 1, LAST_ROW):
-            line = []
-            for column in range(9, 14):  # J to N
-                cell = sheet.getCellByPosition(column, row)
-                is_number = cell.getType().value == "VALUE"
-                line.append((cell.getString(), cell.getValue() if is_number else None))
-            cells.append(line)
-        check_results("LibreOffice (%s)" % LOCALE, cells)
+        def paste_results_at(first_column):
+            """Pastes the clipboard beside the first student and reads the five cells a row."""
+            controller.select(sheet.getCellByPosition(first_column, FIRST_ROW - 1))
+            dialog, answered = answer_dialog("Import Options")
+            dispatch.executeDispatch(controller.Frame, ".uno:Paste", "", 0, ())
+            dialog.join()
+            print("LibreOffice asked: %s" % (answered or "nothing"), flush=True)
+            time.sleep(1)
+            cells = []
+            for row in range(FIRST_ROW - 1, LAST_ROW):
+                line = []
+                for column in range(first_column, first_column + 5):
+                    cell = sheet.getCellByPosition(column, row)
+                    is_number = cell.getType().value == "VALUE"
+                    line.append((cell.getString(), cell.getValue() if is_number else None))
+                cells.append(line)
+            return cells
+
+        check_results("LibreOffice (%s)" % LOCALE, paste_results_at(9))  # from J
 
         if SITE:
             # The same with the browser page, its language English beside this sheet.
@@ -319,20 +322,8 @@ def libreoffice():
             check("text/html" in targets(), "the browser's copy offers text/html beside the text")
             check(("3%s217" % decimal) in copied, "the browser's text has Bauer's 3%s217: %r" %
                   (decimal, copied[:60]))
-            controller.select(sheet.getCellRangeByName("P%d" % FIRST_ROW))
-            dialog, answered = answer_dialog("Import Options")
-            dispatch.executeDispatch(controller.Frame, ".uno:Paste", "", 0, ())
-            dialog.join()
-            time.sleep(1)
+            cells = paste_results_at(15)  # from P
             browser.stop()
-            cells = []
-            for row in range(FIRST_ROW - 1, LAST_ROW):
-                line = []
-                for column in range(15, 20):  # P to T
-                    cell = sheet.getCellByPosition(column, row)
-                    is_number = cell.getType().value == "VALUE"
-                    line.append((cell.getString(), cell.getValue() if is_number else None))
-                cells.append(line)
             check_results("Chromium in English beside LibreOffice (%s)" % LOCALE, cells)
             ferolim = Ferolim()
 
@@ -410,11 +401,11 @@ def gnumeric(sheet_file):
         decimal = "," if GERMAN else "."
         check(("3%s217" % decimal) in copied, "the text has Bauer's 3%s217 (hidden mark left out): %r"
               % (decimal, copied[:60]))
-        select("%s%d" % (RESULTS_AT, FIRST_ROW))
+        select("J%d" % FIRST_ROW)
         keys("ctrl+v")
         time.sleep(1)
         ferolim.stop()
-        select("%s%d:N%d" % (RESULTS_AT, FIRST_ROW, LAST_ROW))
+        select("J%d:N%d" % (FIRST_ROW, LAST_ROW))
         keys("ctrl+c")
         xml = clipboard("application/x-gnumeric").decode()
         found = {}
