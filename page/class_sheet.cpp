@@ -281,7 +281,10 @@ std::string ClassSheet::cellText(int row, int column) const {
 std::string ClassSheet::rowHeader(int row) const {
   const StudentRow& student = rows_[std::size_t(row)];
   if (!student.name.empty()) {
-    return student.name;
+    // A name the sheet breaks into two lines reads on one in a row as high as the others.
+    std::string header = student.name;
+    std::replace(header.begin(), header.end(), '\n', ' ');
+    return header;
   }
   return "Zeile " + std::to_string(student.line);
 }

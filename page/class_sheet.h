@@ -141,7 +141,8 @@ class ClassSheet {
   std::vector<std::string> columnTitles() const;
   int columnCount() const;
   std::string cellText(int row, int column) const;
-  // A row's header: the name, or "Zeile 4" where the paste had no names.
+  // A row's header: the name (a line break in it as a blank), or "Zeile 4" where the paste had no
+  // names.
   std::string rowHeader(int row) const;
   // What a reader says for the row: "Anna, Durchschnitt 3,375, Note 3".
   std::string rowSummary(int row) const;

@@ -178,7 +178,7 @@ test('the page Klasse: a spreadsheet\'s HTML table beside its text, the results 
     row([['Özdemir,\nAylin', '', '0', '1', '1'], ['4,0', '4', '1031', '1', '1'], ['3', '3', '1031', '1', '1']]),
   ].join('\n');
   const patch = form.call('pasteTable', 'Name\tKA\tN1\nÖzdemir, Aylin\t4,0\t3\n', table);
-  assert.equal(patch.sheet.rows[0].header, 'Özdemir,\nAylin', 'the name whole, its line break kept');
+  assert.equal(patch.sheet.rows[0].header, 'Özdemir, Aylin', 'the name whole, on one line');
   assert.deepEqual(patch.sheet.rows[0].cells, ['4 | 3', '4.000', '3.000', '3.300', '3']);
   const { clipboard } = form.call('copy', 'Klasse_Kopieren_Button6');
   assert.equal(clipboard.text, 'Özdemir, Aylin\t4,000\t3,000\t3,300\t3\n', 'the German sheet\'s comma');

@@ -673,7 +673,7 @@ export const scenarios = [
       assert.deepEqual((await classTable(page)).rows, [
         { said: 'Bauer, Tim, Durchschnitt 2.550, Note 3', header: 'row:Bauer, Tim',
           cells: ['5 | 2 1', '5.000', '1.500', '2.550', '3'] },
-        { said: 'Özdemir,\nAylin, Durchschnitt 2.950, Note 3', header: 'row:Özdemir,\nAylin',
+        { said: 'Özdemir, Aylin, Durchschnitt 2.950, Note 3', header: 'row:Özdemir, Aylin',
           cells: ['4 | 3 2', '4.000', '2.500', '2.950', '3'] },
       ]);
       await watchCopies(page);
@@ -689,7 +689,7 @@ export const scenarios = [
         /^Achtung: 1 von 4 Zeilen verborgen – so nicht zurück einfügen\. 2 Schüler eingefügt$/);
       const rows = (await classTable(page)).rows;
       assert.deepEqual(rows.map((row) => [row.header, row.cells[0]]),
-        [['row:Özdemir,\nAylin', '4 | 3'], ['row:Klein, Emma', '1 | 2']], 'the visible rows, the name whole');
+        [['row:Özdemir, Aylin', '4 | 3'], ['row:Klein, Emma', '1 | 2']], 'the visible rows, the name whole');
     },
   },
   {

@@ -268,7 +268,7 @@ class KlasseTest : public QObject {
     QApplication::clipboard()->setMimeData(data);
     w.key(Qt::Key_V, Qt::ControlModifier);
     QTableWidget* results = table(w);
-    QCOMPARE(headers(results, Qt::Vertical), QStringList({"Bauer, Tim", "Özdemir,\nAylin"}));
+    QCOMPARE(headers(results, Qt::Vertical), QStringList({"Bauer, Tim", "Özdemir, Aylin"}));
     QCOMPARE(results->item(0, 0)->text(), QString("5 | 2 1"));
     QCOMPARE(results->item(0, 3)->text(), local("2,550"));
     QCOMPARE(results->item(1, 1)->text(),
