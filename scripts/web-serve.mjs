@@ -50,18 +50,23 @@ function policyOf(page) {
   return `${meta ? meta[1] : "default-src 'self'"}; frame-ancestors 'none'`;
 }
 
-// Starts serving `root`; resolves to { url, requests, statuses, hold(path), close() } once it
-// listens. `requests` lists every path asked for, in order, and `statuses` the status of each
-// answer; hold(path) keeps the answers to that path back until the function it returns is called
-// (the tests' slow network).
+// Starts serving `root`; resolves to { url, requests, sent, statuses, hold(path), close() } once
+// it listens. `requests` lists every path asked for, in order; `sent` the same requests as the
+// browser sent them, method and whole target with its query, and "with a body" where one came
+// along (what the tests' check that nothing typed leaves the page reads); `statuses` the status
+// of each answer. hold(path) keeps the answers to that path back until the function it returns
+// is called (the tests' slow network).
 export function serve(root, port = 8080, host = '127.0.0.1') {
   const base = path.resolve(root);
   const requests = [];
+  const sent = [];
   const statuses = [];
   const held = new Map(); // path -> promise that resolves when the answers may go
   const server = createServer(async (request, response) => {
     const url = new URL(request.url ?? '/', 'http://localhost');
     const index = requests.push(url.pathname) - 1;
+    const body = 'content-length' in request.headers || 'transfer-encoding' in request.headers;
+    sent.push(`${request.method} ${request.url}${body ? ' with a body' : ''}`);
     if (held.has(url.pathname)) await held.get(url.pathname);
     const answer = (status, headers) => {
       statuses[index] = status;
@@ -121,6 +126,7 @@ export function serve(root, port = 8080, host = '127.0.0.1') {
       resolve({
         url: `http://${host}:${address.port}/`,
         requests,
+        sent,
         statuses,
         hold: (pathname) => {
           let release;

@@ -3,7 +3,7 @@
 // --site: the built site (scripts/web.sh --build-only writes build-web/site). --stand-in: the
 // site was built with the test stand-in module instead of the real page model, so only the
 // scenarios that do not need the real model run. Screenshots of failures go to build-web/shots.
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { parseArgs } from 'node:util';
@@ -31,11 +31,22 @@ const list = scenarios.filter(
 );
 const shots = path.resolve('build-web', 'shots');
 
+// Every file of the built site but the service worker itself: what that worker keeps offline.
+function siteFiles(dir, under = '') {
+  return readdirSync(path.join(dir, under), { withFileTypes: true }).flatMap((entry) => {
+    const file = under ? `${under}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) return siteFiles(dir, file);
+    return file === 'sw.js' ? [] : [file];
+  });
+}
+
 // The site on a fixed port for the whole run, so that a restart after the offline scenario
 // keeps the origin (and the service worker) the same.
 const site = {
   url: '',
   requests: [],
+  sent: [],
+  files: siteFiles(values.site),
   server: null,
   port: 0,
   async start() {
@@ -43,6 +54,7 @@ const site = {
     this.url = this.server.url;
     this.port = Number(new URL(this.url).port);
     this.requests = this.server.requests;
+    this.sent = this.server.sent;
   },
   async stop() {
     await this.server.close();
@@ -69,7 +81,9 @@ for (const engine of chosen) {
       for (const scenario of list.filter((entry) => entry.lang === lang)) {
         test(scenario.name, async () => {
           try {
-            await scenario.run({ page, site, lang });
+            // a browser of its own, with nothing of this site kept yet: a first visit
+            const firstVisit = () => launch(engine, { lang });
+            await scenario.run({ page, site, lang, firstVisit });
           } catch (error) {
             mkdirSync(shots, { recursive: true });
             const file = path.join(shots, `${engine}-${scenario.name.replace(/[^A-Za-z0-9]+/g, '-').slice(0, 60)}.png`);

@@ -5,7 +5,8 @@
 // page, the decimal separator, the page tabs, copying, accessibility, the narrow layout, no
 // request and nothing stored, and the offline start.
 //
-// Each scenario gets { page, site, lang } and throws on a failure. `real: true` marks the
+// Each scenario gets { page, site, lang, firstVisit } (firstVisit() opens a browser of its own
+// that has kept nothing of the site) and throws on a failure. `real: true` marks the
 // scenarios that need the real page model; the rest also run on the test stand-in module.
 import assert from 'node:assert/strict';
 import { axeSource } from './engines.mjs';
@@ -138,12 +139,33 @@ async function copied(page) {
   return text;
 }
 
-// No request since `before` (of site.requests) but the service worker's own, and no cookie,
-// storage or database.
+// The service worker controls the page and keeps every file of the site, so that from here on
+// the page's loads and the browser's own fetches for it (the manifest, its icons, at whatever
+// moment the browser wants them) are answered without the server: a request the server sees
+// then comes from something the page did, and the page starts with the server gone.
+async function waitUntilKeptOffline(page, site) {
+  await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+    'the service worker to control the page');
+  const missing = await page.eval(async (files) => {
+    const absent = [];
+    for (const file of files) {
+      if (!(await caches.match(new URL(file, location.href).href, { ignoreVary: true }))) absent.push(file);
+    }
+    return absent;
+  }, site.files);
+  assert.deepEqual(missing, [], 'files of the site the service worker does not keep');
+}
+
+// The browser itself may ask for sw.js, to see whether the site has a new version (Firefox does
+// so a moment after a load): that plain GET carries nothing typed. Any other request, and sw.js
+// asked for with a query or a body, may carry a teacher's data.
+const sentSince = (site, before) => site.sent.slice(before).filter((request) => request !== 'GET /sw.js');
+
+// No request since `before` (of site.sent) but the service worker's own, and no cookie, storage
+// or database.
 async function expectNothingSentOrStored(page, site, before, what) {
   await sleep(300);
-  const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
-  assert.deepEqual(sent, [], `requests ${what}`);
+  assert.deepEqual(sentSince(site, before), [], `requests ${what}`);
   const stored = await page.eval(async () => ({
     cookie: document.cookie,
     local: localStorage.length,
@@ -279,49 +301,52 @@ export const scenarios = [
     name: 'marks typed before the page model has loaded are kept and take effect in order',
     real: true,
     lang: 'de-DE',
-    async run({ page, site }) {
+    async run({ page, site, firstVisit }) {
       // WebKitWebDriver's commands wait for the page's load event, which waits for the held
       // module (the run stood still until the hold ended): that engine cannot type before the
       // module has loaded, and skips this scenario.
       if (page.engine === 'webkit') return;
-      // A first visit on a slow line: no service worker yet, the module's loader held back by
-      // the server while the page, already shown, takes the keys.
+      // A first visit on a slow line: a browser that has kept nothing of the site (no service
+      // worker, no cache), the module's loader held back by the server while the page, already
+      // shown, takes the keys. Unregistering this browser's worker and deleting its cache would
+      // not make one: a page that registers the worker again before the engine has let go of the
+      // old registration gets that registration back, with its worker and without its files.
       await open(page, site);
       const loader = await page.eval(() => new URL(document.querySelector('link[rel="modulepreload"]').href).pathname);
-      await page.eval(async () => {
-        for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
-        for (const key of await caches.keys()) await caches.delete(key);
-      });
-      await page.goto('about:blank');
-      const release = site.hold(loader);
-      const safety = setTimeout(release, 30000); // a driver that waits for the load is not stuck
+      const first = await firstVisit();
       try {
-        // navigating from a script: the load event waits for the module, which is held
-        await page.eval((url) => {
-          location.href = url;
-        }, site.url);
-        let taking = false;
-        for (let i = 0; i < 200 && !taking; i += 1) {
-          await sleep(50);
-          taking = await page
-            .eval(() => location.protocol === 'http:' && performance.getEntriesByName('ferolim-ready').length > 0)
-            .catch(() => false);
+        const release = site.hold(loader);
+        const safety = setTimeout(release, 30000); // a driver that waits for the load is not stuck
+        try {
+          // navigating from a script: the load event waits for the module, which is held
+          await first.eval((url) => {
+            location.href = url;
+          }, site.url);
+          let taking = false;
+          for (let i = 0; i < 200 && !taking; i += 1) {
+            await sleep(50);
+            taking = await first
+              .eval(() => location.protocol === 'http:' && performance.getEntriesByName('ferolim-ready').length > 0)
+              .catch(() => false);
+          }
+          assert.ok(taking, 'the page takes input before its model has loaded');
+          assert.equal(await first.eval(() => document.documentElement.dataset.ready ?? ''), '', 'the model not there yet');
+          await expectFocus(first, 'KA1_Edit1', 'the start, before the model');
+          await type(first, '32');
+          await first.press('Tab');
+          await type(first, '4');
+        } finally {
+          clearTimeout(safety);
+          release();
         }
-        assert.ok(taking, 'the page takes input before its model has loaded');
-        assert.equal(await page.eval(() => document.documentElement.dataset.ready ?? ''), '', 'the model not there yet');
-        await expectFocus(page, 'KA1_Edit1', 'the start, before the model');
-        await type(page, '32');
-        await page.press('Tab');
-        await type(page, '4');
+        await waitFor(first, () => document.documentElement.dataset.ready === 'true', null, 'the model');
+        const texts = await first.eval(() =>
+          ['KA1_Edit1', 'L1_Edit1', 'L2_Edit1', 'L3_Edit1'].map((id) => document.getElementById(id).value));
+        assert.deepEqual(texts, ['3', '2', '', '4'], 'each mark where it would have gone with the model there');
+        await expectFocus(first, 'L4_Edit1', 'the focus advance after the kept keys');
       } finally {
-        clearTimeout(safety);
-        release();
+        await first.close();
       }
-      await waitFor(page, () => document.documentElement.dataset.ready === 'true', null, 'the model');
-      const texts = await page.eval(() =>
-        ['KA1_Edit1', 'L1_Edit1', 'L2_Edit1', 'L3_Edit1'].map((id) => document.getElementById(id).value));
-      assert.deepEqual(texts, ['3', '2', '', '4'], 'each mark where it would have gone with the model there');
-      await expectFocus(page, 'L4_Edit1', 'the focus advance after the kept keys');
     },
   },
   {
@@ -522,9 +547,8 @@ export const scenarios = [
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
-      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
-        'the service worker to control the page');
-      const before = site.requests.length;
+      await waitUntilKeptOffline(page, site);
+      const before = site.sent.length;
       await showPage(page, 'Klasse');
       await page.click('Klasse_KA2_Radio6');
       await paste(page, klasse);
@@ -570,7 +594,8 @@ export const scenarios = [
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
-      const before = site.requests.length;
+      await waitUntilKeptOffline(page, site);
+      const before = site.sent.length;
       await showPage(page, 'Klasse');
       await page.click('Klasse_KA0_Radio6');
       // Emil's grades and Ida's lie half-way; Greta's row is refused.
@@ -1156,18 +1181,14 @@ export const scenarios = [
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
-      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
-        'the service worker to control the page');
-      const before = site.requests.length;
+      await waitUntilKeptOffline(page, site);
+      const before = site.sent.length;
       await showPage(page, 'Noten_D');
       await page.click('N1_Edit3');
       await type(page, '2345');
       await page.click('Rechne_Button3');
       await sleep(300);
-      // The browser itself may ask for sw.js, to see whether the site has a new version (Firefox
-      // does so a moment after a load); that carries nothing typed. Nothing else may go out.
-      const sent = site.requests.slice(before).filter((request) => request !== '/sw.js');
-      assert.deepEqual(sent, [], 'requests while typing and calculating');
+      assert.deepEqual(sentSince(site, before), [], 'requests while typing and calculating');
       const stored = await page.eval(async () => {
         const databases = indexedDB.databases ? await indexedDB.databases() : [];
         const cached = [];
@@ -1191,8 +1212,7 @@ export const scenarios = [
     lang: 'de-DE',
     async run({ page, site }) {
       await open(page, site);
-      await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
-        'the service worker to control the page');
+      await waitUntilKeptOffline(page, site);
       await site.stop();
       try {
         await page.reload();
