@@ -44,6 +44,9 @@ async function start(): Promise<void> {
     }
     document.documentElement.dataset.ready = 'true';
     performance.mark('ferolim-attached'); // the model answers from here on
+    // In the task that made the page ready, as before the model was attached ahead of the
+    // separator: what happens once the page is ready finds the worker registered.
+    keepOffline();
     view.apply(model.call('separator', await separatorFound));
     if (waits) replay(root, held);
   } catch (error) {
@@ -54,6 +57,10 @@ async function start(): Promise<void> {
     console.error(error);
     return;
   }
+}
+
+// The service worker that keeps the site offline (sw/sw.ts).
+function keepOffline(): void {
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Ferolim offline:', error));
   }
