@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "page/stable_sort.h"
+
 namespace ferolim {
 
 namespace {
@@ -310,7 +312,7 @@ void ClassOverview::sortRows() {
     }
   }
   const bool descending = order_.descending;
-  std::stable_sort(shownOrder_.begin(), shownOrder_.end(), [&](int a, int b) {
+  stableSort(shownOrder_, [&](int a, int b) {
     const Key& x = keys[std::size_t(a)];
     const Key& y = keys[std::size_t(b)];
     if (x.last != y.last) {
@@ -414,7 +416,7 @@ std::string ClassOverview::copyCells(std::span<const int> shownRows,
       students.push_back(studentAt(row));
     }
   }
-  std::sort(students.begin(), students.end());
+  stableSort(students);
   students.erase(std::unique(students.begin(), students.end()), students.end());
   std::string text;
   for (const int& student : students) {

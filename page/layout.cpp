@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "page/stable_sort.h"
+
 namespace ferolim {
 
 namespace {
@@ -335,7 +337,7 @@ struct NameIndex {
     for (int row = 0; row < kRowCount; ++row) {
       byName[std::size_t(row)] = {kLayout[row].name, row};
     }
-    std::sort(byName.begin(), byName.end());
+    stableSort(byName);
     for (int row = 0; row < kRowCount; ++row) {
       parents[row] = -1;
       if (kLayout[row].parent != kWindow.name) {

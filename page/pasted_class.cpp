@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "page/stable_sort.h"
+
 namespace ferolim {
 
 namespace {
@@ -938,8 +940,8 @@ PastedClass readPastedClass(const ClipboardTable& clipboard) {
       }
     }
     // The longest first, so that a cell is never taken for a shorter one it starts with.
-    std::sort(cellsWithBreaks.begin(), cellsWithBreaks.end(),
-              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    stableSort(cellsWithBreaks,
+               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     TextRows textCells = textFault || text.empty() ? TextRows() : tabRows(text, cellsWithBreaks);
     const int gridWidth = grid.empty() ? 0 : static_cast<int>(grid.front().size());
     std::vector<int> rows;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -135,12 +134,12 @@ struct RecordOf<FontSpec> {
   static constexpr std::string_view note = FEROLIM_NOTE("");
   static constexpr std::array fields{
       field<FontSpec>(
-          "family", [](const FontSpec& f) { return f.family; }, FEROLIM_NOTE("")),
+          "family", [](const FontSpec& f) -> const auto& { return f.family; }, FEROLIM_NOTE("")),
       field<FontSpec>(
-          "size", [](const FontSpec& f) { return f.height; },
+          "size", [](const FontSpec& f) -> const auto& { return f.height; },
           FEROLIM_NOTE("character height in design pixels")),
       field<FontSpec>(
-          "bold", [](const FontSpec& f) { return f.bold; }, FEROLIM_NOTE("")),
+          "bold", [](const FontSpec& f) -> const auto& { return f.bold; }, FEROLIM_NOTE("")),
   };
 };
 
@@ -251,28 +250,28 @@ struct RecordOf<ControlState> {
       FEROLIM_NOTE("A control's state as the model keeps it, sent whole when any of it changed.");
   static constexpr std::array fields{
       field<C>(
-          "text", [](const C& c) { return c.text; },
+          "text", [](const C& c) -> const auto& { return c.text; },
           FEROLIM_NOTE("entry, display and memo: the text")),
       field<C>(
-          "caption", [](const C& c) { return c.caption; },
+          "caption", [](const C& c) -> const auto& { return c.caption; },
           FEROLIM_NOTE("label, radio button, button, frame: the caption")),
       field<C>(
-          "shown", [](const C& c) { return c.shown; },
+          "shown", [](const C& c) -> const auto& { return c.shown; },
           FEROLIM_NOTE("its own visibility; a hidden container hides what it holds")),
       field<C>(
-          "tabStop", [](const C& c) { return c.tabStop; },
+          "tabStop", [](const C& c) -> const auto& { return c.tabStop; },
           FEROLIM_NOTE("whether Tab stops here while it is shown")),
       field<C>(
-          "checked", [](const C& c) { return c.checked; },
+          "checked", [](const C& c) -> const auto& { return c.checked; },
           FEROLIM_NOTE("radio button: the chosen one of its group")),
       field<C>(
-          "error", [](const C& c) { return c.error; },
+          "error", [](const C& c) -> const auto& { return c.error; },
           FEROLIM_NOTE("a main result field: the error display")),
       field<C>(
-          "refused", [](const C& c) { return c.refused; },
+          "refused", [](const C& c) -> const auto& { return c.refused; },
           FEROLIM_NOTE("entry field: refused by the last calculation")),
       field<C>(
-          "description", [](const C& c) { return c.description; },
+          "description", [](const C& c) -> const auto& { return c.description; },
           FEROLIM_NOTE("what a reader hears besides the name; a refused field's reason")),
   };
 };
@@ -284,20 +283,20 @@ struct RecordOf<PageRecord> {
   static constexpr std::string_view note = FEROLIM_NOTE("What a page says besides its fields.");
   static constexpr std::array fields{
       field<P>(
-          "error", [](const P& p) { return p.error; },
+          "error", [](const P& p) -> const auto& { return p.error; },
           FEROLIM_NOTE("the page shows the error display")),
       field<P>(
-          "reason", [](const P& p) { return p.reason; },
+          "reason", [](const P& p) -> const auto& { return p.reason; },
           FEROLIM_NOTE("why, as a sentence; \"\" without an error")),
       field<P>(
-          "results", [](const P& p) { return p.results; },
+          "results", [](const P& p) -> const auto& { return p.results; },
           FEROLIM_NOTE("the results as one line (on the page \"Klasse\" its message), for "
                        "screen readers")),
       field<P>(
-          "rechenweg", [](const P& p) { return p.rechenweg; },
+          "rechenweg", [](const P& p) -> const auto& { return p.rechenweg; },
           FEROLIM_NOTE("the worked calculation, lines joined by \"\\n\"; \"\" for none")),
       field<P>(
-          "errorField", [](const P& p) { return p.errorField; },
+          "errorField", [](const P& p) -> const auto& { return p.errorField; },
           FEROLIM_NOTE("the field that shows the error display; null on a page without one")),
   };
 };
@@ -310,22 +309,22 @@ struct RecordOf<SheetRowRecord> {
       FEROLIM_NOTE("One student of the page \"Klasse\"'s table.");
   static constexpr std::array fields{
       field<R>(
-          "header", [](const R& r) { return r.header; },
+          "header", [](const R& r) -> const auto& { return r.header; },
           FEROLIM_NOTE("the name, or the line (\"Zeile 4\") where the paste had no names")),
       field<R>(
-          "summary", [](const R& r) { return r.summary; },
+          "summary", [](const R& r) -> const auto& { return r.summary; },
           FEROLIM_NOTE("what a reader says for the row: \"Anna, Durchschnitt 3,375, Note 3\"")),
       field<R>(
-          "refused", [](const R& r) { return r.refused; },
+          "refused", [](const R& r) -> const auto& { return r.refused; },
           FEROLIM_NOTE("no result: after the marks read, the last cell is the reason")),
       field<R>(
-          "cells", [](const R& r) { return r.cells; },
+          "cells", [](const R& r) -> const auto& { return r.cells; },
           FEROLIM_NOTE("the marks read (\"5 4 | 2 6 5 1\"), then the result columns' texts")),
       field<R>(
-          "choices", [](const R& r) { return r.choices; },
+          "choices", [](const R& r) -> const auto& { return r.choices; },
           FEROLIM_NOTE("a tie's two marks (\"2\", \"3\"), lower first; empty without a tie")),
       field<R>(
-          "decided", [](const R& r) { return r.decided; },
+          "decided", [](const R& r) -> const auto& { return r.decided; },
           FEROLIM_NOTE("which of the choices is decided: 0 or 1; -1 while open")),
   };
 };
@@ -338,21 +337,21 @@ struct RecordOf<SheetRecord> {
       FEROLIM_NOTE("The page \"Klasse\"'s table as the model shows it.");
   static constexpr std::array fields{
       field<S>(
-          "titles", [](const S& s) { return s.titles; },
+          "titles", [](const S& s) -> const auto& { return s.titles; },
           FEROLIM_NOTE("the column titles, the name's first")),
       field<S>(
-          "rows", [](const S& s) { return s.rows; }, FEROLIM_NOTE("")),
+          "rows", [](const S& s) -> const auto& { return s.rows; }, FEROLIM_NOTE("")),
       field<S>(
-          "message", [](const S& s) { return s.message; },
+          "message", [](const S& s) -> const auto& { return s.message; },
           FEROLIM_NOTE("the last paste's outcome, the open decisions")),
       field<S>(
-          "orderColumn", [](const S& s) { return s.orderColumn; },
+          "orderColumn", [](const S& s) -> const auto& { return s.orderColumn; },
           FEROLIM_NOTE("the column the rows are sorted by (0 the name); -1: pasted order")),
       field<S>(
-          "descending", [](const S& s) { return s.descending; },
+          "descending", [](const S& s) -> const auto& { return s.descending; },
           FEROLIM_NOTE("sorted down rather than up")),
       field<S>(
-          "markColumn", [](const S& s) { return s.markColumn; },
+          "markColumn", [](const S& s) -> const auto& { return s.markColumn; },
           FEROLIM_NOTE("the whole mark's column (0 the name); -1 for none")),
   };
 };
@@ -364,9 +363,9 @@ struct RecordOf<ClipboardRecord> {
   static constexpr std::string_view note = FEROLIM_NOTE("What a copy puts on the clipboard.");
   static constexpr std::array fields{
       field<C>(
-          "text", [](const C& c) { return c.text; }, FEROLIM_NOTE("the plain text")),
+          "text", [](const C& c) -> const auto& { return c.text; }, FEROLIM_NOTE("the plain text")),
       field<C>(
-          "html", [](const C& c) { return c.html; },
+          "html", [](const C& c) -> const auto& { return c.html; },
           FEROLIM_NOTE("beside it, an HTML table whose numbers carry their values; \"\" for none")),
   };
 };
@@ -378,28 +377,28 @@ struct RecordOf<PatchRecord> {
   static constexpr std::string_view note = FEROLIM_NOTE("What an event changed.");
   static constexpr std::array fields{
       field<P>(
-          "controls", [](const P& p) { return p.controls; },
+          "controls", [](const P& p) -> const auto& { return p.controls; },
           FEROLIM_NOTE("the controls whose state changed, by name")),
       field<P>(
-          "focus", [](const P& p) { return p.focus; },
+          "focus", [](const P& p) -> const auto& { return p.focus; },
           FEROLIM_NOTE("where the focus goes; null: where it is")),
       field<P>(
-          "select", [](const P& p) { return p.select; },
+          "select", [](const P& p) -> const auto& { return p.select; },
           FEROLIM_NOTE("the focused field's text selected")),
       field<P>(
-          "pages", [](const P& p) { return p.pages; },
+          "pages", [](const P& p) -> const auto& { return p.pages; },
           FEROLIM_NOTE("the pages the event touched, by name")),
       field<P>(
-          "sheet", [](const P& p) { return p.sheet; },
+          "sheet", [](const P& p) -> const auto& { return p.sheet; },
           FEROLIM_NOTE("the class table, when its rows are drawn anew")),
       field<P>(
-          "selected", [](const P& p) { return p.selected; },
+          "selected", [](const P& p) -> const auto& { return p.selected; },
           FEROLIM_NOTE("the class table's selected row (-1: none), after an event on its page")),
       field<P>(
-          "clipboard", [](const P& p) { return p.clipboard; },
+          "clipboard", [](const P& p) -> const auto& { return p.clipboard; },
           FEROLIM_NOTE("a copy: what goes on the clipboard; null: the clipboard stays")),
       field<P>(
-          "waits", [](const P& p) { return p.waits; },
+          "waits", [](const P& p) -> const auto& { return p.waits; },
           FEROLIM_NOTE("the event showed a result before the locale's separator was known: "
                        "nothing of it is shown, the answer to \"separator\" holds it")),
   };
@@ -689,15 +688,15 @@ class FormView {
   // The changed rows, the focus move, and the pages the event touched.
   PatchRecord patch(const Changes& changes, int eventRow) const {
     PatchRecord patch;
-    std::set<const CalculatorPage*> pages;
+    std::vector<const CalculatorPage*> pages;  // a few pages: a set would cost more code
     bool classPage = onClassPage(eventRow);
     if (const CalculatorPage* page = form_->pageOf(eventRow)) {
-      pages.insert(page);
+      pages.push_back(page);
     }
     for (const int row : changes.rows) {
       patch.controls.entries.emplace_back(layoutRow(row).name, form_->state(row));
       if (const CalculatorPage* page = form_->pageOf(row)) {
-        pages.insert(page);
+        pages.push_back(page);
       }
       classPage = classPage || onClassPage(row);
       if (row == table_) {
@@ -709,7 +708,7 @@ class FormView {
       patch.select = changes.focus->selectText;
     }
     for (const CalculatorPage* page : form_->calculatorPages()) {  // in the pages' order
-      if (pages.count(page) != 0) {
+      if (std::find(pages.begin(), pages.end(), page) != pages.end()) {
         patch.pages.entries.emplace_back(layoutRow(page->pageRow()).name, pageRecord(*page));
       }
     }
@@ -781,6 +780,14 @@ Answer unknownControl(const std::string& name) {
   return {{}, "unknown control " + name};
 }
 
+// The answer's JSON, written once per answer type rather than in every event that answers with it.
+template <typename Result>
+[[gnu::noinline]] Answer answered(FormView& form, Result result) {
+  Json json;
+  Wire<Result>::write(json, form.screened(std::move(result)));
+  return Answer{json.take(), {}};
+}
+
 // An event whose answer `Run` (a lambda without captures) gives from the form and the
 // arguments; the first argument of an event with `named` is a control's layout name.
 template <typename Run>
@@ -792,9 +799,7 @@ constexpr Event event(std::string_view name, std::array<Arg, 2> args, std::size_
           argCount,
           FEROLIM_TYPE_OF(Result),
           [](FormView& form, const Arguments& arguments) {
-            Json json;
-            Wire<Result>::write(json, form.screened(Run{}(form, arguments)));
-            return Answer{json.take(), {}};
+            return answered<Result>(form, Run{}(form, arguments));
           },
           note,
           effect == Effect::Changes};
@@ -814,9 +819,7 @@ constexpr Event onControl(std::string_view name, std::array<Arg, 2> args, std::s
             if (!row) {
               return unknownControl(arguments.text(0));
             }
-            Json json;
-            Wire<Result>::write(json, form.screened(Run{}(form, *row, arguments)));
-            return Answer{json.take(), {}};
+            return answered<Result>(form, Run{}(form, *row, arguments));
           },
           note,
           effect == Effect::Changes};
