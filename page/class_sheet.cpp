@@ -319,17 +319,6 @@ std::string ClassSheet::copiedText(const std::string& cell) const {
   return text;
 }
 
-std::string ClassSheet::resultsHtml(const std::function<std::string(int, int)>& cellOf) const {
-  std::vector<std::vector<std::string>> cells;
-  for (int row = 0; row < rowCount(); ++row) {
-    std::vector<std::string>& line = cells.emplace_back();
-    for (const int column : copiedColumns()) {
-      line.push_back(cellOf(row, column));
-    }
-  }
-  return htmlTable(cells, hasNames_ ? 1 : 0);
-}
-
 std::string ClassSheet::htmlTable(const std::vector<std::vector<std::string>>& rows,
                                   std::size_t firstNumber) const {
   const std::string separator = copySeparator();

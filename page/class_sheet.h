@@ -22,7 +22,6 @@
 //   "Klasse_Rechenweg_Edit6"; the page's message (a refused paste, the count of students) is the
 //   caption of "Klasse_Meldung_Label6".
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -156,7 +155,19 @@ class ClassSheet {
   // reasons stay text.
   std::string copyResultsHtml() const;
   // The same of `cellOf(row, column)` (a decided tie's mark in place of "2 oder 3").
-  std::string resultsHtml(const std::function<std::string(int, int)>& cellOf) const;
+  // A template rather than a std::function, whose machinery would cost the browser's module more
+  // than the loop.
+  template <typename CellOf>
+  std::string resultsHtml(CellOf cellOf) const {
+    std::vector<std::vector<std::string>> cells;
+    for (int row = 0; row < rowCount(); ++row) {
+      std::vector<std::string>& line = cells.emplace_back();
+      for (const int column : copiedColumns()) {
+        line.push_back(cellOf(row, column));
+      }
+    }
+    return htmlTable(cells, hasNames_ ? 1 : 0);
+  }
   // Rows of cells (numbers with the locale's separator) as such an HTML table: the cells from
   // the `firstNumber`th of each row on that are numbers carry their values.
   std::string htmlTable(const std::vector<std::vector<std::string>>& rows,
