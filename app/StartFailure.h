@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // While QApplication is being made, Qt's platform plugin may find no display; Qt then ends the

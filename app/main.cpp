@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the command line, the application object, the one main window, the event loop.
 // Closing the window ends the program; so do SIGTERM, SIGINT and SIGHUP, through an orderly quit
 // of the event loop. Exit status: 0 after the window closed (and for --help and --version), 1

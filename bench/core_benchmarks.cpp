@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of each calculation, and the sweep over every class the weighted grade page can compute.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page model alone, without a toolkit: what one keystroke and one press cost every view
 // before it draws anything.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one main window the window benchmarks work on: shown and active on Qt's offscreen
 // platform, as a user would have it, so that focus moves behave as they do on screen. The

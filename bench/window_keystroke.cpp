@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke's work in a mark field: the key event, the field's change handler and the focus
 // move to the next field that a complete mark causes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse" with a full class: 200 students pasted with Ctrl+V, every one computed by
 // the page model and shown in the results table (painted once), beside the model's own share;
 // the same with the Notenspiegel opened at once, and a sort of the 200 rows, each beside its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full calculate-and-write round on each calculator page: every field holds a mark, the
 // calculate button's handler reads them, calculates and writes the result fields. The clearing
 // click that follows is timed on its own.

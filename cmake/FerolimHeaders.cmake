@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every header is included by its folder: "core/tokens.h", "window/TForm1.h",
 # "app/CommandLine.h". A library makes its own folder visible under that name and nothing else of
 # the source tree: <build>/include holds a link to each library folder, and that is the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bits of one value as a value of another type of the same size: std::bit_cast where the
 // standard library has it, a copy of the bytes elsewhere (emscripten's library lacks it). Both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An unsigned 128-bit number and the full product of two 64-bit numbers, in portable C++ (no
 // compiler's 128-bit type), for the core's exact arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The refusals a weighted page is expected to show, collected in the page's reading order by the

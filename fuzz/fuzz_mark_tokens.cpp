@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the grade and points readers: each accepts exactly its token list and gives
 // nothing for any other text.
 //

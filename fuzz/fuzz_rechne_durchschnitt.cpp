@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the two plain averages. The error flag must be set exactly when a non-empty
 // text is not a mark of the page's scale or no text holds a mark; on error the result text is
 // empty and the reasons name exactly the refused fields, otherwise the result is two blanks and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the weighted points calculation, against a reference that forms everything a
 // second time: the tokens from lists, the typed weight by its rule and all arithmetic with MPFR
 // (mpfr_reference.h), the texts by hand (reference.h). What must hold:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the three makers of result texts. Each text must have its fixed shape and, read
 // back, say the same as the value:
 // - an average text is an optional minus, the integer digits, the separator and three decimals;

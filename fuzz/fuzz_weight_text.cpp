@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the typed-weight reader, compared with the simple scanner of reference.h.
 //
 // Input layout: byte 0 chooses the decimal separator (bits 0-1); the rest is the weight text.

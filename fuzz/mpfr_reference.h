@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of the pages' rules done a second time, with GNU MPFR: exact operations rounded
 // once to the precision each rule names. Independent of the core's own integer arithmetic and of

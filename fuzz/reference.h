@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Deliberately simple second opinions for the fuzz targets: the token sets written out as lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Turns fuzz bytes into entry-field texts: mostly empty fields and valid marks, as on a real

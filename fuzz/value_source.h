@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Turns fuzz bytes into doubles of the kinds the calculations produce, so that the result-text

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what `cmake --install` installed, as noted in install_manifest.txt, and then the
 # folders that the install made and that are empty now; the standard folders of the prefix stay.
 # Run by the target `uninstall`: cmake --build build --target uninstall

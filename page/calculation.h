@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each calculation described once, for every client: the calculator page that shows it and the
 // page "Klasse" that runs it for every student of a pasted class. A description holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page "Klasse" shows of a computed class beyond each student's results: the ties the
 // teacher decided, the order the table is read in, and whether the Notenspiegel is open. All of

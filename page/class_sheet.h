@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page "Klasse" without a toolkit: a whole class pasted from a spreadsheet, every student's
 // result by the single pages' own rules, the results copied back. Nothing is stored anywhere:

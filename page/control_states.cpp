@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/control_states.h"
 
 #include "page/info_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages' behaviour without a toolkit: the model that every view of Ferolim (the Qt window, the
 // browser page) shares. Start here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout table: one row per control, every container before what it holds. The Tab
 // positions, length limits and fonts that look odd are the layout's own.
 

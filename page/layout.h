@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed layout of the window's six pages as plain data: one row per control, the same rows
 // for every view. Places, sizes and font heights are design pixels at 120 pixels per inch; a view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/noten_w_page.h"
 
 #include "page/layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Notenspiegel of a computed class: how many students have each whole mark, the open ties
 // and the rows with an error apart, the mean of the students' averages and of their whole marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a class as a spreadsheet puts it on the clipboard. A view hands over what the clipboard
 // holds: the plain text (one line a student, cells between tabs, between ";" in German CSV, or

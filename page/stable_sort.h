@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One small sort for the page model's lists. The standard library's sorts cost the browser's
 // module about a kilobyte of code for every type and order they are used with; this one a few

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release), so that they keep compiling; running them is
 # done by hand (docs/performance.md).
 set -euo pipefail

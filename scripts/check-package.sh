@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ferolim's Debian package from a configured build folder and checks it without touching
 # the system's packages: its fields and files, lintian, that apt-get could install it (a
 # simulation), the program unpacked into a temporary root started on the offscreen platform and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any C++ file that clang-format 14 (Debian's, with the tree's .clang-format) would
 # change, naming each place; writes nothing. With --fix it formats them instead.
 # Usage: scripts/format-check.sh [--fix]

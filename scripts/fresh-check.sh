@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the README's commands as a newcomer would: on a clean clone, in a fresh minimal
 # Debian 12 root that has nothing but git and ca-certificates. A package that the command needs
 # but does not install makes it fail here, where a machine with every package never would.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the calculation core with clang and runs each of them for a
 # bounded time. A property violation or a sanitizer report stops the run with a non-zero status;
 # the input that caused it is written to out/fuzz/ and can be replayed with

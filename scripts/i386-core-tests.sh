@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core's GoogleTest tests built for i386 with x87 arithmetic (-m32 -mfpmath=387), where
 # double expressions are rounded to 64 bits first and then to 53, and run under qemu-i386, since
 # the kernel of a CI machine may refuse 32-bit programs. Every result of the core must be the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that a task needs, but only those that are missing; it
 # never removes a package, though apt may upgrade an installed library that a new package needs.
 # apt-get waits up to ten minutes for a package lock that another apt-get or an update service

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole ctest suite once more, built in build-asan with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the test that caused it. Leaks that are Qt's or
 # its libraries' own are suppressed by name in tests/exit/lsan.supp. A report whose stack ends in

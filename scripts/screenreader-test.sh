@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window through a screen reader: Orca listening on a private desktop while real key presses
 # drive Ferolim (tests/screenreader/test_orca_speech.py), and the page "Klasse" read over AT-SPI
 # (tests/screenreader/test_table_atspi.py). Each run has its own display, buses, speech server

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes PNG screenshots of Ferolim into docs/screenshots/, as a German desktop shows it:
 # - each of the six pages at start, at 96 and at 120 dots per inch
 #   (96dpi-1-noten-mit-wichtung.png to 120dpi-5-info.png, the page "Klasse" as 96dpi-6-klasse.png

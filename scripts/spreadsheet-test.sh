@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page "Klasse" against the real spreadsheets: LibreOffice Calc and Gnumeric from Debian's
 # packages on a virtual X server, in the German and the US English locale. A class is copied in
 # the spreadsheet, pasted into Ferolim's window, its results copied back into the sheet and read

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Ferolim in build/ and starts it. Without a display it starts
 # the program under a virtual X server (Xvfb), waits for its window, writes a screenshot to
 # out/ferolim.png and ends both again; nothing of them is left behind.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts: `step NAME COMMAND...` runs one step of a longer run, prints its
 # name before and its outcome and time after, and returns the command's status.
 step() {

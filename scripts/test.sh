@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test command: installs what is missing, builds Ferolim with its tests in build-test and
 # runs them all with ctest (core, the core compiled to WebAssembly under Node, window, and the
 # real program's exits under Xvfb). It removes no package and only adds missing ones (apt may

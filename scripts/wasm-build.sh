@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser view's WebAssembly module (the page model and its JavaScript face) with
 # Debian's emscripten in build-wasm/build and copies ferolim.js and ferolim.wasm into OUT, with
 # contract.ts beside them: the module's wire as TypeScript (web/src/contract.ts, see web/wire.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small static file server for the browser view: serves one folder on 127.0.0.1 with the
 // right MIME types (application/wasm for the WebAssembly module, which lets the browser compile
 // it while it arrives), compressed with gzip as other web servers do, the same Content Security

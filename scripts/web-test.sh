@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser view's tests: builds the site with the WebAssembly module (scripts/web.sh
 # --build-only) and runs the one scenario list (tests/web/scenarios.mjs) in real browsers, each
 # a Debian package launched by its path: Chromium, Firefox ESR (WebDriver BiDi) and WebKitGTK's

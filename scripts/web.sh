@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ferolim im Browser: installs what is missing (Debian packages through install-deps.sh, the
 # npm packages pinned by web/package-lock.json), builds the WebAssembly module and the static
 # site into build-web/site/ and serves it on http://127.0.0.1:8080/ until Ctrl+C.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `condition && pass … || fail …` is safe here, as pass never fails.
 # shellcheck disable=SC2015
 # Tests Ferolim for Windows under Wine, in a Wine prefix of its own inside the build folder:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ferolim for Windows on Debian 12: Ferolim.exe (one file, Qt and the C++ runtime linked
 # in), the German installer Ferolim-<version>-Setup.exe and Ferolim-<version>-portable.zip.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run Ferolim on a virtual X server; not a command of its own.
 #
 # start_xvfb FOLDER [Xvfb option ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser view's WebAssembly module: the page model behind one call (web/wire.h), as a plain
 // C interface, so that the loader needs no glue beyond emscripten's own. web/interface.js (run
 // inside the loader) turns it into the objects web/src/contract.ts describes.

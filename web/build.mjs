@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the static site: the TypeScript bundled with esbuild, the page with the window already
 // in it (the module run under Node, its layout rows and start state rendered by the view's own
 // code into a DOM, see src/render.ts), its style sheet, the web app manifest and icons, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes web/src/contract.ts, the browser module's wire as TypeScript, on its standard output.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's JavaScript face, appended inside the loader (--post-js): the C interface of
 // bindings.cpp as the objects web/src/contract.ts describes (FerolimModule, PageModel), so the
 // view, the site's build and the tests take the module as they find it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser module's events and records: what the view may ask, with which arguments, and
 // what each answer holds. Only translation lives here; every rule of a page is the model's.
 
@@ -1077,6 +1078,7 @@ std::string_view typeOf(ArgKind kind) {
 
 std::string contractText() {
   std::string out =
+      "// SPDX-License-Identifier: GPL-3.0-or-later\n"
       "// The browser module's wire as TypeScript, written by web/contract_main.cpp from the "
       "records\n// and events of web/wire.cpp (scripts/web.sh writes it; a test compares it). "
       "Do not edit:\n// change web/wire.cpp.\n\n";

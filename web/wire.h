@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser module's one call: an event by name with its arguments in, one JSON answer out,
 // both described by the table of events in web/wire.cpp. A new operation is one entry there;

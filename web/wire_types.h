@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the browser module's answers are described: each record is one list of fields, a key and
 // how to read its value from the record's source. The JSON writer walks that list, and so does the

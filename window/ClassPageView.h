@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's side of pasting and copying: the page "Klasse" (its table, Ctrl+V anywhere on
 // the page, the copy button, the selected student's Rechenweg) and a spreadsheet row pasted into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the clipboard holds for a paste on the page "Klasse", read with Qt's own HTML reader: the
 // text, the cells of the HTML table a spreadsheet puts beside it, and the link that names the

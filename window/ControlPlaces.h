@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a control of the window is on the screen, asked by its layout name: the answers that let
 // a test outside the program (scripts/windows-test.sh, under Wine) click and read the controls

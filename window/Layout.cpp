@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window from the layout table of page/layout.h, a widget per row. Places, sizes and
 // font heights are written as designed for 120 pixels per inch and scaled by 0.8 to Qt's 96-dpi
 // pixels; Qt scales on to the screen.

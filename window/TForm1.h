@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a view of the pages' model (page/form.h). It builds a widget for every row of
 // the layout table (Layout.cpp), forwards each user event to the model and applies the states of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // floor_window: the least a Qt 6 Widgets program shows at start, the floor that the start-up
 // benchmark measures Ferolim against in the same rounds: a window as large as Ferolim's with one
 // label in the default font. It starts Qt as Ferolim does (desktop settings off, the "Windows"

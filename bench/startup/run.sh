@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: starts Ferolim, its floor (a bare Qt window of the same size with one label,
 # bench/startup/floor_window.cpp), galculator and speedcrunch on a private virtual X server in
 # paired, interleaved rounds and prints the medians of the time to the mapped window, the time to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_probe: starts desktop programs on an X server, one after the other in rounds, and
 // measures for each start
 //   - map:   the time from execve() to the program's main window being mapped,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core and the page model timed natively and compiled to WebAssembly (run by Node), with the
 // same program: bench/wasm/run.sh builds it both ways and prints both tables. Plain steady_clock
 // timing, since Google Benchmark is not built for WebAssembly here: every case runs in rounds of

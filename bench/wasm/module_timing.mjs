@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser module's JavaScript calls timed under Node: what one user event costs between the
 // view's handler and the parsed patch (the one call through the module's C interface, the model, the JSON
 // text and JSON.parse), without the page's rendering (bench/web measures that in Chromium).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core and the page model timed natively (build-bench, Release) and compiled to WebAssembly
 # under Node (build-wasm/bench, MinSizeRel as the browser module is built), by the same program
 # (bench/wasm/core_timing.cpp), then the browser module's JavaScript calls

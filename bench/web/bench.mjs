@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser view benchmark in headless Chromium (Debian's, launched by its path):
 // - first visit: every byte the first visit transfers (the page, its script, style sheet,
 //   module, icons, and the service worker's own fetch of the files it keeps offline, which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lighthouse on the built site in Debian's headless Chromium: the scores of performance,
 // accessibility and best practices, with Lighthouse's mobile settings (a throttled phone) and its
 // desktop preset. Its packages are bench/web's own (npm ci --prefix bench/web).

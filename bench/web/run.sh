@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Browser view benchmark: builds the site (scripts/web.sh --build-only) and measures it in
 # headless Chromium (bench/web/bench.mjs): first-visit bytes, navigation to input-ready and to the
 # model attached over cold loads, each as a ratio to a bare page loaded in the same pair,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes ferolim.ico from the pictures in packaging/icons: the 32 x 32 16-colour window icon as it
 # is, and 48, 64 and 256 pixels drawn from the SVG for Explorer's larger views. Run it again when
 # the icon changes; the .ico is kept in the repository so that a build needs neither tool.

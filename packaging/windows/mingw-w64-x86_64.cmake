@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64. The -posix compilers are the ones
 # whose C++ runtime has std::thread and friends (through winpthreads); Qt needs them.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Initial cache for the static Qt that Ferolim for Windows links (cmake -C). Everything Ferolim
 # does not use is off, which keeps the build short and the program small.
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program started from a shell without a display: --help and --version answer with
 # status 0, a start without a display or with an unreachable one ends with one clear line and
 # status 1 (not Qt's abort), a wrong argument is named with status 2, and Qt's own options still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts are German whatever the desktop's language: the test runs with an English
 // locale and looks at texts that only Qt's translation makes German.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four calculator pages as every test suite sees them, in plain strings and without a
 // toolkit, so that the page model's tests and the window's tests check the same facts.

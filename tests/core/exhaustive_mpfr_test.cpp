@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every class the two weighted pages can compute, at the level of sums and counts, against a
 // second computation through GNU MPFR: the averages and the rest weight rounded once to doubles,
 // the weighted value with a 64-bit significand.

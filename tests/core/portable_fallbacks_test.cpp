@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable code that stands in for std::bit_cast and std::to_chars where a standard library
 // lacks them (emscripten's): the same bits and the same texts as the standard library, on every
 // value the pages can produce and on random doubles across the whole range. Where the standard

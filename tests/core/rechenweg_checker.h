@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exact checker of a page's Rechenweg, as a careful teacher would check it by hand: every line
 // is recomputed with exact fractions (GNU GMP), from the marks and the weight the page was given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rechenweg recomputed line by line with exact fractions (rechenweg_checker.h): on the
 // examples a teacher reported, on seeded random pages of all four calculators (typed weights,
 // ties, values on and beside half-way and rounding points), and once on planted wrong lines,

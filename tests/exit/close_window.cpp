@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close the way a window manager's close box does: a WM_DELETE_WINDOW
 // message of the WM_PROTOCOLS kind sent to the window. Needs no window manager, unlike Alt+F4.
 //

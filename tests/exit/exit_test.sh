@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program and ends it from outside, then checks that it ended on its own with
 # exit status 0. In the sanitizer build LeakSanitizer checks at that exit that nothing of the
 # program's own leaked (a leak turns the status non-zero).

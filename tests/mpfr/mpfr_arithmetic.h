@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GNU MPFR for the checks that redo the core's arithmetic independently of it (the exhaustive
 // cross-check and the fuzz targets): an owning MPFR number and the exact operations of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each calculation's one description: the fields it names are its page's, and a row of marks
 // lands in the fields a user would type it into.
 

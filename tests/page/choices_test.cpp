@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up radio buttons of the two weighted pages: what each choice shows, hides, clears and
 // focuses, and which radio buttons are tab stops.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse" beyond each student's results, through the Form as a view drives it:
 // deciding ties, the order the table is read in, the Notenspiegel, and the copies.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse" through the Form as a view drives it, and a spreadsheet row pasted into the
 // mark fields of the single pages.
 

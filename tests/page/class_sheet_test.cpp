@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse": a pasted class computed by the single pages' rules, row by row.
 
 #include "page/class_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculate-button cycle every calculator page shares: ready, showing results, ready again;
 // what a user's edit does to a page that shows results; the one-line results and the copy text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the focus goes after a typed mark: the length of the field's text against its threshold,
 // the chains of each page, and the class tests that lead on as far as the chosen count reaches.
 

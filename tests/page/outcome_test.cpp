@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page keeps what it shows as one value, its outcome, and answers from it.
 
 #include <gtest/gtest.h>

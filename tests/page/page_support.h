@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page model's tests share: the four calculator pages (from page_facts.h, which the
 // window's tests share too), and small helpers that act on a Form by control names and read back

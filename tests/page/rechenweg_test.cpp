@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rechenweg of a page: made after each successful calculation, carried by the main result
 // field's description (its tooltip) and the button's, and gone with the results.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a refused text shows: the main result names the first refused field, every refused field is
 // marked with its own reason, and each field is named by its label in the layout.
 

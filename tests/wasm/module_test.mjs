@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser view's WebAssembly module under Node: its JavaScript face gives the page model's
 // answers as JSON (the model's own behaviour is tested in tests/page/), and it holds nothing a
 // Content-Security-Policy without 'unsafe-eval' would refuse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One small driver API over the three browser engines, each a Debian package launched by its
 // path (nothing is downloaded): Chromium through puppeteer-core (DevTools protocol), Firefox
 // ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK's MiniBrowser through

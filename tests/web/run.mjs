@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the browser view's scenario list in one or more engines, with node's test runner.
 //   node tests/web/run.mjs --site DIR [--engine chromium|firefox|webkit|all] [--stand-in]
 // --site: the built site (scripts/web.sh --build-only writes build-web/site). --stand-in: the

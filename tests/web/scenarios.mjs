@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser view's scenarios, one list for every engine: what a teacher does, typed key by
 // key as a user types, and what the page must show. The page model's own tests cover its
 // rules; these check that the view renders and forwards them in a real browser: the worked

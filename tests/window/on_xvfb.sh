@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test on a virtual X server of its own, on Qt's X11 platform with the platform
 # theme named in FEROLIM_PLATFORM_THEME (gtk3: the look a GNOME desktop gives Qt programs).
 # Usage: on_xvfb.sh PROGRAM [ARGUMENT ...]

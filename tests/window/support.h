@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window test needs: a strict Qt message handler, one shown and active TForm1, and
 // helpers that drive it as a user would (mouse clicks, key presses into the focused control) and

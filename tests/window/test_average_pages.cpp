@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two plain average pages, Noten_D and Punkte_D, as a teacher uses them: marks typed into
 // the fields, the calculate button and "Neue Eingabe".
 

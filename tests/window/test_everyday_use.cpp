@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everyday use beyond the calculations: a typo is mended in its one field, the refused field is
 // named and marked, every choice can be made with the keyboard, results can be copied, and
 // assistive technology hears what the screen shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard flow: the focus moves on by itself while marks are typed, the Tab key visits exactly
 // the right controls, Ctrl+Tab walks the pages and Enter presses a focused calculate button.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse" as a teacher uses it: a class pasted from a spreadsheet with Ctrl+V, the
 // results read in a real table (by a screen reader too), each row's Rechenweg on selection, the
 // results copied back; and a spreadsheet row pasted into a mark field of a single page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse" beyond the results, by keyboard and as a screen reader hears it: ties
 // decided in the row, the Notenspiegel opened and copied, the table sorted for reading while
 // the copy keeps the pasted order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator follows the desktop's regional settings. ctest runs this file twice, in
 // the German locale and in the US English one (LC_ALL): the results read "3,375" or "3.375", and
 // a typed weight takes the locale's separator and only that one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weighted grade page as a teacher uses it: count and weight choices, marks typed into the
 // fields, "Berechne Note" and "Neue Eingabe", with what the page then shows.
 

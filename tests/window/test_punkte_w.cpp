@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weighted points page as a teacher uses it: the exam weight, marks typed into the fields,
 // "Berechne Punkte" and "Neue Eingabe", with what the page then shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rechenweg where a user finds it: the pointer over the page's result shows it, the screen
 // reader hears it at the button after the results, and every result field's menu copies it.
 

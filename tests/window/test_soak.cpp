@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random soak of the whole window: thousands of user actions picked at random (typing
 // any character, pasting long texts, editing and navigation keys, clicks on everything a user
 // can hit, page changes), with the window's invariants checked after every single action:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: the page in front, the focus, what is hidden and empty, the four
 // captions, the Info text, the Tab order of each page, display fields that the user cannot reach,
 // the length limits that bind only the user, the calculate-button cycle on every page, and the

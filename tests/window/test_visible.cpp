@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must never be hidden, in every style the program can be shown in and at every screen
 // resolution the tests run at: all six tabs side by side with their whole captions (no scroll
 // arrows on the tab bar), and on the page "Klasse" the first student right under the column

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs as soon as the page's markup is parsed, long before the page model has loaded: the
 // markup already shows the window in its start state (written when the site was built), so
 // this puts the focus where the model starts it and from then on keeps what the user does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Klasse"'s results table in the browser: a grid drawn from the model's sheet, one row a
 // student with the name as its row header, a selected row, and one current cell that the keys
 // move and that holds the focus, so that a reader says each cell with its column's title as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard's HTML table, read with the browser's own parser, in the form the page model's
 // event "pasteTable" takes: one row a line, cells between tabs, each cell its text, value,
 // language, column span and row span, percent-encoded and between commas. The model compares it

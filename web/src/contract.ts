@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser module's wire as TypeScript, written by web/contract_main.cpp from the records
 // and events of web/wire.cpp (scripts/web.sh writes it; a test compares it). Do not edit:
 // change web/wire.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly module's loader (an ES module that emscripten writes beside ferolim.wasm).
 import type { CreateFerolim } from './contract';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user does before the page model has loaded: boot.ts keeps it, without effect, and
 // main.ts hands it to the view once the model is there, in the order it happened, so that a
 // mark typed at once is neither lost nor put in the wrong field. Only the browser's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator follows the browser's language, as the desktop follows the desktop's
 // regional settings: "de-DE" gives a comma, "en-US" a point.
 export function decimalSeparator(language: string | undefined): string {

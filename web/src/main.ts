@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start: load the WebAssembly module, attach the view to the window that the page's markup
 // already shows in its start state, hand it what the user did meanwhile (boot.ts), and register
 // the service worker that keeps the site offline. Nothing typed is sent or stored anywhere.

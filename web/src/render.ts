@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's markup, written once when the site is built (web/build.mjs runs this under Node
 // with the WebAssembly module and a DOM): native HTML controls from the layout rows, the model's
 // start state applied by the view itself, so that the page arrives ready and the view in the

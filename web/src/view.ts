@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser view: attaches to the window's controls, which the site's build wrote into the
 // page with the model's start state (render.ts), forwards every user event to the page model and
 // applies the patches it returns in place. It holds no page rule: which field shows, where the

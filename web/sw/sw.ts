@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker that keeps the site offline: on install it keeps every file of this version
 // of the site, and from then on it answers every request from what it kept, the page itself for
 // every navigation, so that the site starts without a network. Nothing else is stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told beyond the objects and events Qt makes by itself. Qt 6.4 has no
 // announcement event, and the name and description changes its Linux bridge sends carry the

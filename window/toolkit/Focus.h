@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tab stops and focus moves as the page code asks for them. Qt knows focus policies but no
 // tab-stop flag of its own, and its setFocus neither selects a field's text nor refuses a hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Tab key order: the containers are walked depth first, the children of each by their Tab
 // position, and only visible, enabled tab stops are stops. Controls without a Tab position

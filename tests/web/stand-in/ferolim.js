@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the WebAssembly module, for the browser view's own tests only: it speaks the
 // module's wire (web/src/contract.ts: call(event, ...args) and whole records) for a few fields
 // of one page (three grade fields, two radio buttons, a result field and a button) so that the
