@@ -15,7 +15,6 @@ namespace ferolim {
 namespace {
 
 using test::changedNames;
-using test::focusOf;
 using test::Names;
 using test::text;
 using test::visible;

@@ -13,11 +13,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
+#include "klasse_support.h"
 #include "support.h"
 #include "window/TForm1.h"
 
@@ -31,18 +31,6 @@ const QString kClass = QStringLiteral(
     "Anna\t3\t2\t4\t3\t5\t3\r\n"
     "Ben\t1\t7\t2\r\n"
     "Cara\t2\t2\t\t1\r\n");
-
-// The German decimal commas of a text in the test's locale; the other commas stay.
-QString numbers(const QString& germanText) {
-  if (local(",") == ",") {
-    return germanText;
-  }
-  return QString(germanText).replace(QRegularExpression("(\\d),(\\d)"), "\\1.\\2");
-}
-
-QTableWidget* table(Window& w) {
-  return qobject_cast<QTableWidget*>(w.widget("Klasse_Tabelle6"));
-}
 
 // What a screen reader reads for each cell, row by row, cells joined by " | ".
 QStringList readAloud(Window& w) {
@@ -82,8 +70,7 @@ QStringList headers(QTableWidget* results, Qt::Orientation orientation) {
 
 // Pastes the class with two class tests chosen.
 void pasteTheClass(Window& w) {
-  runSteps(w, {click("Klasse"), click("Klasse_KA2_Radio6")});
-  w.paste(kClass);
+  pasteClass(w, "Klasse_KA2_Radio6", kClass);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include "klasse_support.h"
 #include "support.h"
 #include "window/TForm1.h"
 
@@ -31,17 +31,6 @@ const QString kClass = QStringLiteral(
     "Ben\t1\t2\t2\r\n"
     "Greta\t2\t7\r\n"
     "Ida\t3\t4\r\n");
-
-QString numbers(const QString& germanText) {
-  if (local(",") == ",") {
-    return germanText;
-  }
-  return QString(germanText).replace(QRegularExpression("(\\d),(\\d)"), "\\1.\\2");
-}
-
-QTableWidget* table(Window& w) {
-  return qobject_cast<QTableWidget*>(w.widget("Klasse_Tabelle6"));
-}
 
 // The mark column's text of each shown row.
 QStringList marks(Window& w) {
@@ -73,8 +62,7 @@ QString rowAloud(Window& w, int row) {
 }
 
 void pasteTheClass(Window& w) {
-  runSteps(w, {click("Klasse"), click("Klasse_KA0_Radio6")});
-  w.paste(kClass);
+  pasteClass(w, "Klasse_KA0_Radio6", kClass);
 }
 
 }  // namespace
