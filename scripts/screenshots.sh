@@ -190,22 +190,34 @@ row() {
   printf '%s\r\n' "$*"
 }
 
+# A class as LibreOffice Calc copies it put on the clipboard: the title row, then the student
+# rows read from standard input.
+copy_class() {
+  {
+    row Name "KA 1" "KA 2" "sonstige Noten"
+    cat
+  } | xclip -selection clipboard
+}
+
+# Starts Ferolim at 96 dpi and opens the page "Klasse" by keyboard, two class tests chosen.
+open_class_page() {
+  start_at 96
+  keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
+}
+
 # A class as LibreOffice Calc copies it (tabs, Windows line ends, a title row), pasted with
 # Ctrl+V into the page "Klasse" with two class tests chosen; the second student is selected.
 shoot_class() {
   local before="$work/before.png"
-  start_at 96
-  keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
+  open_class_page
   {
-    row Name "KA 1" "KA 2" "sonstige Noten"
     row "Anna Becker" 3 2 4 3 5 3
     row "Ben Schulz" 1 2 2 1 2
     row "Carla Dietz" 4 4 3 7 4
     row "Deniz Kaya" 2 3 2 2 3 2 1
     row "Emil Fischer" 2- 3 3
     row "Fatma Yilmaz" 1 1 1 2
-  } |
-    xclip -selection clipboard
+  } | copy_class
   import -window "$window" "$before"
   keys ctrl+v Down
   shoot "$out/beispiel-6-klasse.png" "$before" "Ctrl+V pasted no class"
@@ -216,10 +228,8 @@ shoot_class() {
 # digit, the Notenspiegel opened with Alt+S.
 shoot_notenspiegel() {
   local before="$work/before.png"
-  start_at 96
-  keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab alt+z
+  open_class_page
   {
-    row Name "KA 1" "KA 2" "sonstige Noten"
     row "Anna Becker" 3 2 4 3 5 3
     row "Ben Schulz" 1 2 2 1 2
     row "Hanna Graf" 2 3 2 3
@@ -227,8 +237,7 @@ shoot_notenspiegel() {
     row "Deniz Kaya" 2 3 2 2 3 2 1
     row "Ida Wolf" 3 4 3 4
     row "Fatma Yilmaz" 1 1 1 2
-  } |
-    xclip -selection clipboard
+  } | copy_class
   keys ctrl+v Down Down 3
   import -window "$window" "$before"
   keys alt+s
