@@ -107,18 +107,24 @@ const classTexts = [0, 1].map((variant) => {
   return `${lines.join('\r\n')}\r\n`;
 });
 
+// A paste event carrying the text as a spreadsheet copies it, made before a clock starts. Runs in
+// the page: the two class runs below get it as a handle (their pasteEvent).
+function pasteEventOf(text) {
+  const data = new DataTransfer();
+  data.setData('text/plain', text);
+  return new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+}
+
 // A class of 200 students pasted on the page "Klasse" and shown: from the paste event to the
 // table laid out (the model reads and computes every student, the view draws the table), `rounds`
 // times, two classes in turn so that every paste changes every row. Beside it the floor: the same
 // table's rows drawn again as copies of themselves and laid out, the part no model can save.
 // Runs in the page; gives both lists of times.
-function classPaste(rounds, texts) {
+function classPaste(rounds, texts, pasteEvent) {
   const table = document.getElementById('Klasse_Tabelle6');
   const shown = { paste: [], floor: [] };
   for (let round = 0; round < rounds; round += 1) {
-    const data = new DataTransfer();
-    data.setData('text/plain', texts[round % 2]);
-    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    const event = pasteEvent(texts[round % 2]);
     const start = performance.now();
     table.dispatchEvent(event);
     void document.body.getBoundingClientRect();
@@ -137,7 +143,7 @@ function classPaste(rounds, texts) {
 // same rows, chart and table drawn again as copies of themselves. Then a sort of the 200 rows
 // by the table's key S (name, average, mark, pasted order in turn) to the table laid out, beside
 // the rows drawn again. One class test and ten grades give ties, as a class has them.
-function classWithNotenspiegel(rounds, texts) {
+function classWithNotenspiegel(rounds, texts, pasteEvent) {
   const table = document.getElementById('Klasse_Tabelle6');
   const button = document.getElementById('Klasse_Notenspiegel_Button6');
   const chart = document.getElementById('Klasse_Diagramm6');
@@ -145,9 +151,7 @@ function classWithNotenspiegel(rounds, texts) {
   const times = { paste: [], pasteFloor: [], sort: [], sortFloor: [] };
   const again = (element) => element.replaceWith(element.cloneNode(true));
   for (let round = 0; round < rounds; round += 1) {
-    const data = new DataTransfer();
-    data.setData('text/plain', texts[round % 2]);
-    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    const event = pasteEvent(texts[round % 2]);
     const start = performance.now();
     table.dispatchEvent(event);
     button.click();
@@ -387,11 +391,12 @@ try {
     await page.goto(site.url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     await page.click('#tab-Klasse');
-    const shown = await page.evaluate(classPaste, 21, classTexts);
+    const pasteEvent = await page.evaluateHandle(`(${pasteEventOf})`);
+    const shown = await page.evaluate(classPaste, 21, classTexts, pasteEvent);
     console.log(`200 students pasted to the table laid out, ${shown.paste.length} pastes: ${line(shown.paste)}`);
     console.log(`the same rows drawn again and laid out (the floor): ${line(shown.floor)}`);
     goal('200 students computed and shown (median)', median(shown.paste), 50, ' ms');
-    const overview = await page.evaluate(classWithNotenspiegel, 21, classTexts);
+    const overview = await page.evaluate(classWithNotenspiegel, 21, classTexts, pasteEvent);
     console.log(`200 students pasted with the Notenspiegel opened, laid out: ${line(overview.paste)}`);
     console.log(`the same rows, chart and table drawn again (the floor): ${line(overview.pasteFloor)}`);
     console.log(`  ratio to the floor (medians): ${(median(overview.paste) / median(overview.pasteFloor)).toFixed(1)}`);
