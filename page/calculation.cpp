@@ -7,20 +7,11 @@
 
 #include "core/rechenweg.h"
 #include "page/layout.h"
+#include "page/shown_text.h"
 
 namespace ferolim {
 
 namespace {
-
-// A result text as a reader takes it: without the blanks that align it in its field.
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 std::string_view withoutLeadingBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

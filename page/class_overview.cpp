@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "page/shown_text.h"
 #include "page/stable_sort.h"
 
 namespace ferolim {
@@ -11,14 +12,6 @@ namespace ferolim {
 namespace {
 
 constexpr std::string_view kOder = " oder ";
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool allDigits(std::string_view text) {
   return !text.empty() &&

@@ -3,17 +3,11 @@
 
 #include <algorithm>
 
+#include "page/shown_text.h"
+
 namespace ferolim {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // sum / count in thousandths, rounded half away from zero (every value is positive), written
 // with three decimals.
